@@ -1,0 +1,51 @@
+# Build helpers shared by every program folder.
+
+# Compiles the given sources of `target` with GBK as the execution character set, so their plain
+# string literals (UTF-8 in the source) are stored as GBK bytes. Only the texts files use it.
+function(target_gbk_sources target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(flags -fexec-charset=GBK)
+  elseif(MSVC)
+    set(flags /source-charset:utf-8 /execution-charset:.936)
+  else()
+    message(FATAL_ERROR "${CMAKE_CXX_COMPILER_ID} has no GBK execution character set; "
+                        "the console texts need g++ or MSVC")
+  endif()
+  target_sources(${target} PRIVATE ${ARGN})
+  set_source_files_properties(${ARGN} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+                              PROPERTIES COMPILE_OPTIONS "${flags}")
+endfunction()
+
+# A GoogleTest executable from the given sources, linked with `LIBS`, its tests registered in CTest.
+#   add_suite_tests(NAME centroids_tests SOURCES tests/k_means_test.cpp LIBS centroids_lib)
+function(add_suite_tests)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} common_testing GTest::gtest_main)
+  gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# Runs PROGRAM in a fresh working folder and compares its output with the EXPECTED folder
+# (stdout.txt, optional stderr.txt, files/...). Paths are relative to the calling folder.
+#   add_golden_test(NAME centroids.sample PROGRAM centroids EXPECTED tests/golden/sample
+#                   INPUTS tests/golden/sample/observations.txt [STDIN file] [STATUS n] [RAW])
+# INPUTS (files or folders) are copied into the working folder before the run.
+function(add_golden_test)
+  cmake_parse_arguments(G "RAW" "NAME;PROGRAM;EXPECTED;STDIN;STATUS" "INPUTS" ${ARGN})
+  set(args --program $<TARGET_FILE:${G_PROGRAM}>
+           --expected ${CMAKE_CURRENT_SOURCE_DIR}/${G_EXPECTED})
+  if(G_STDIN)
+    list(APPEND args --stdin ${CMAKE_CURRENT_SOURCE_DIR}/${G_STDIN})
+  endif()
+  foreach(input IN LISTS G_INPUTS)
+    list(APPEND args --input ${CMAKE_CURRENT_SOURCE_DIR}/${input})
+  endforeach()
+  if(DEFINED G_STATUS)
+    list(APPEND args --status ${G_STATUS})
+  endif()
+  if(G_RAW)
+    list(APPEND args --raw)
+  endif()
+  add_test(NAME ${G_NAME} COMMAND golden_runner ${args})
+  set_tests_properties(${G_NAME} PROPERTIES TIMEOUT 300)
+endfunction()

@@ -1,0 +1,18 @@
+// The suite's default way of writing a double: %g with six significant digits and an exponent of
+// at least three digits (1e+006, 3.2e-005), as the programs' home platform prints it.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace common {
+
+/// Pads the exponent of a printf-style number to at least three digits: "1e+06" -> "1e+006",
+/// "3.2E-05" -> "3.2E-005". Text without an exponent, or with three or more digits, is unchanged.
+std::string widenExponent(std::string text);
+
+/// Installs the number format on `out`: every double or long double written with operator<<
+/// afterwards goes through widenExponent. Flags, precision, width and fill keep working as usual.
+void useDefaultNumberFormat(std::ostream& out);
+
+}  // namespace common

@@ -1,0 +1,38 @@
+// Helpers for the suite's tests: GBK conversion, whole-file reads and private working folders.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace common::testing {
+
+/// Converts GBK bytes to UTF-8. Throws std::runtime_error on bytes that are not valid GBK, so a
+/// test comparing converted output fails on a broken byte instead of hiding it.
+std::string gbkToUtf8(std::string_view gbk);
+
+/// Converts UTF-8 text to GBK bytes; throws on text that GBK cannot hold.
+std::string utf8ToGbk(std::string_view utf8);
+
+/// The whole file as bytes; throws when it cannot be read.
+std::string readFile(const std::filesystem::path& path);
+
+/// Writes `bytes` to `path`, creating missing folders; throws on failure.
+void writeFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// A fresh, empty folder under the system's temporary folder, removed with everything in it when
+/// the object goes away.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::filesystem::path& path() const { return root; }
+
+ private:
+  std::filesystem::path root;
+};
+
+}  // namespace common::testing

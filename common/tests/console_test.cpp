@@ -1,0 +1,22 @@
+#include "common/console.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "common/testing/support.hpp"
+
+TEST(WaitForKey, WritesThePausePromptAndTakesOneByte) {
+  std::istringstream in("xy");
+  std::ostringstream out;
+  common::waitForKey(in, out);
+  EXPECT_EQ(common::testing::gbkToUtf8(out.str()), "请按任意键继续. . .\n");
+  EXPECT_EQ(in.get(), 'y');
+}
+
+TEST(WaitForKey, ReturnsAtOnceAtEndOfInput) {
+  std::istringstream in("");
+  std::ostringstream out;
+  common::waitForKey(in, out);
+  EXPECT_EQ(common::testing::gbkToUtf8(out.str()), "请按任意键继续. . .\n");
+}

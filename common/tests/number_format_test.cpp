@@ -1,0 +1,113 @@
+#include "common/number_format.hpp"
+
+#include <gtest/gtest.h>
+
+#include <iomanip>
+#include <sstream>
+
+#include "common/files.hpp"
+#include "common/testing/support.hpp"
+
+namespace {
+
+struct FormatCase {
+  double value;
+  const char* text;
+};
+
+// Where the format switches, one line each: digits, trailing zeros, rounding up to a new digit
+// count, and the exponent thresholds (below 1e-4, and 1e6 and above).
+const FormatCase kCases[] = {
+    {1.0, "1"},
+    {0.0, "0"},
+    {-0.0, "-0"},
+    {2.0 / 3.0, "0.666667"},
+    {20.0 / 3.0, "6.66667"},
+    {-20.0 / 3.0, "-6.66667"},
+    {0.05, "0.05"},
+    {5e-5, "5e-005"},
+    {3.2e-5, "3.2e-005"},
+    {-3.2e-5, "-3.2e-005"},
+    {1e-4, "0.0001"},
+    {1e-5, "1e-005"},
+    {0.00009999995, "0.0001"},
+    {0.0000999994, "9.99994e-005"},
+    {999999.0, "999999"},
+    {999999.5, "1e+006"},
+    {1e6, "1e+006"},
+    {1234567.0, "1.23457e+006"},
+    {-1234567.0, "-1.23457e+006"},
+    {1e100, "1e+100"},
+    {1.5e-300, "1.5e-300"},
+    {123456.0, "123456"},
+    {0.642857142857, "0.642857"},
+};
+
+std::string written(double value) {
+  std::ostringstream out;
+  common::useDefaultNumberFormat(out);
+  out << value;
+  return out.str();
+}
+
+}  // namespace
+
+TEST(NumberFormat, DefaultFormatTable) {
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(written(c.value), c.text);
+  }
+}
+
+TEST(NumberFormat, SameOnAFileStream) {
+  common::testing::TempDir dir;
+  const auto path = common::dataPath(dir.path(), {u8"numbers.txt"});
+  {
+    std::ofstream file = common::openOutputFile(path);
+    for (const auto& c : kCases) file << c.value << '\n';
+  }
+  std::string expected;
+  for (const auto& c : kCases) expected += std::string(c.text) + "\n";
+  EXPECT_EQ(common::testing::readFile(path), expected);
+}
+
+TEST(NumberFormat, KeepsIntegersBoolsAndFloats) {
+  std::ostringstream out;
+  common::useDefaultNumberFormat(out);
+  out << 42 << ' ' << -7L << ' ' << true << ' ' << false << ' ' << 3.2e-5f << ' ' << 1e6L;
+  EXPECT_EQ(out.str(), "42 -7 1 0 3.2e-005 1e+006");
+}
+
+TEST(NumberFormat, HonoursStreamSettings) {
+  std::ostringstream out;
+  common::useDefaultNumberFormat(out);
+  out << std::fixed << std::setprecision(6) << 0.41 << '|' << 1e6 << '|';
+  out << std::scientific << std::setprecision(2) << 12345.0 << '|' << std::uppercase << 1e-7 << '|';
+  out << std::defaultfloat << std::nouppercase << std::setprecision(6);
+  out << std::setw(10) << 1e6 << '|' << std::left << std::setw(8) << 2.5 << '|';
+  out << std::internal << std::setfill('0') << std::setw(10) << -1e-5 << '|' << 7.5;
+  EXPECT_EQ(out.str(),
+            "0.410000|1000000.000000|1.23e+004|1.00E-007|    1e+006|2.5     |-0001e-005|7.5");
+}
+
+TEST(NumberFormat, InstallingTwiceIsHarmless) {
+  std::ostringstream out;
+  common::useDefaultNumberFormat(out);
+  common::useDefaultNumberFormat(out);
+  out << 1e6;
+  EXPECT_EQ(out.str(), "1e+006");
+}
+
+TEST(WidenExponent, Table) {
+  const struct {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"1e+06", "1e+006"}, {"3.2E-05", "3.2E-005"}, {"1e+100", "1e+100"}, {"1e5", "1e005"},
+      {"0.0001", "0.0001"}, {"inf", "inf"},        {"-nan", "-nan"},      {"", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.in);
+    EXPECT_EQ(common::widenExponent(c.in), c.out);
+  }
+}

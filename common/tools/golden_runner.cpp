@@ -1,0 +1,193 @@
+// Golden-output runner: starts a program in a fresh working folder with a given standard input and
+// input files, then compares its exit status, standard output, standard error and every file it
+// wrote with the expected bytes. Expected files are UTF-8; the program's GBK output is converted
+// strictly before the comparison (invalid GBK fails), unless --raw asks for a plain byte compare.
+//
+//   golden_runner --program EXE --expected DIR [--stdin FILE] [--input PATH]... [--status N] [--raw]
+//
+// DIR holds stdout.txt, optionally stderr.txt (else standard error must stay empty), and files/,
+// the tree of files the program must leave in its working folder. Input files left unchanged need
+// no expectation; any other file found there, or missing, fails the run.
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/testing/support.hpp"
+
+namespace fs = std::filesystem;
+using common::testing::readFile;
+
+namespace {
+
+struct Options {
+  fs::path program;
+  fs::path expected;
+  std::optional<fs::path> stdinFile;
+  std::vector<fs::path> inputs;
+  int status = 0;
+  bool raw = false;
+};
+
+[[noreturn]] void usage(const std::string& why) {
+  std::cerr << "golden_runner: " << why << "\n"
+            << "usage: golden_runner --program EXE --expected DIR [--stdin FILE] [--input PATH]..."
+               " [--status N] [--raw]\n";
+  std::exit(2);
+}
+
+Options parseOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string flag = argv[i];
+    if (flag == "--raw") {
+      options.raw = true;
+      continue;
+    }
+    if (i + 1 >= argc) usage("missing value after " + flag);
+    const std::string value = argv[++i];
+    if (flag == "--program") options.program = value;
+    else if (flag == "--expected") options.expected = value;
+    else if (flag == "--stdin") options.stdinFile = value;
+    else if (flag == "--input") options.inputs.emplace_back(value);
+    else if (flag == "--status") options.status = std::atoi(value.c_str());
+    else usage("unknown option " + flag);
+  }
+  if (options.program.empty() || options.expected.empty()) usage("--program and --expected are required");
+  return options;
+}
+
+std::map<fs::path, std::string> snapshot(const fs::path& root) {
+  std::map<fs::path, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (entry.is_regular_file()) files[fs::relative(entry.path(), root)] = readFile(entry.path());
+  }
+  return files;
+}
+
+// Runs the program in `work` and returns its wait status.
+int runProgram(const Options& options, const fs::path& work, const fs::path& outFile,
+               const fs::path& errFile) {
+  const std::string program = fs::absolute(options.program).string();
+  const std::string input = options.stdinFile ? fs::absolute(*options.stdinFile).string() : "/dev/null";
+  const pid_t child = fork();
+  if (child < 0) {
+    perror("golden_runner: fork");
+    std::exit(2);
+  }
+  if (child == 0) {
+    const int in = open(input.c_str(), O_RDONLY);
+    const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in < 0 || out < 0 || err < 0 || chdir(work.c_str()) != 0) _exit(127);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(err, 2);
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return status;
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+// Compares one output with its expectation and says where they first differ.
+bool matches(const std::string& what, const std::string& actualBytes, const fs::path& expectedFile,
+             bool raw) {
+  std::string actual;
+  if (raw) {
+    actual = actualBytes;
+  } else {
+    try {
+      actual = common::testing::gbkToUtf8(actualBytes);
+    } catch (const std::exception& e) {
+      std::cerr << what << ": not valid GBK: " << e.what() << "\n";
+      return false;
+    }
+  }
+  const std::string expected = readFile(expectedFile);
+  if (actual == expected) return true;
+  const auto actualLines = splitLines(actual);
+  const auto expectedLines = splitLines(expected);
+  std::size_t line = 0;
+  while (line < actualLines.size() && line < expectedLines.size() &&
+         actualLines[line] == expectedLines[line]) {
+    ++line;
+  }
+  std::cerr << what << ": differs from " << expectedFile.string() << " at line " << line + 1
+            << " (" << actual.size() << " bytes, expected " << expected.size() << ")\n"
+            << "  expected: "
+            << (line < expectedLines.size() ? expectedLines[line] : "<end>") << "\n"
+            << "  actual:   " << (line < actualLines.size() ? actualLines[line] : "<end>") << "\n";
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = parseOptions(argc, argv);
+  common::testing::TempDir scratch;
+  const fs::path work = scratch.path() / "work";
+  fs::create_directory(work);
+  for (const fs::path& input : options.inputs) {
+    fs::copy(input, work / input.filename(), fs::copy_options::recursive);
+  }
+  const auto inputFiles = snapshot(work);
+  const fs::path outFile = scratch.path() / "stdout";
+  const fs::path errFile = scratch.path() / "stderr";
+
+  const int status = runProgram(options, work, outFile, errFile);
+  bool ok = true;
+  if (!WIFEXITED(status)) {
+    std::cerr << "program ended abnormally (signal " << WTERMSIG(status) << ")\n";
+    ok = false;
+  } else if (WEXITSTATUS(status) != options.status) {
+    std::cerr << "exit status " << WEXITSTATUS(status) << ", expected " << options.status << "\n";
+    ok = false;
+  }
+  ok = matches("standard output", readFile(outFile), options.expected / "stdout.txt", options.raw) && ok;
+  const std::string errors = readFile(errFile);
+  if (fs::exists(options.expected / "stderr.txt")) {
+    ok = matches("standard error", errors, options.expected / "stderr.txt", options.raw) && ok;
+  } else if (!errors.empty()) {
+    std::cerr << "unexpected standard error:\n" << errors;
+    ok = false;
+  }
+
+  const fs::path expectedFiles = options.expected / "files";
+  for (const auto& [relative, bytes] : snapshot(work)) {
+    const fs::path expectation = expectedFiles / relative;
+    if (fs::exists(expectation)) {
+      ok = matches(relative.string(), bytes, expectation, options.raw) && ok;
+    } else if (auto input = inputFiles.find(relative); input == inputFiles.end() || input->second != bytes) {
+      std::cerr << "unexpected file written: " << relative.string() << "\n";
+      ok = false;
+    }
+  }
+  if (fs::exists(expectedFiles)) {
+    for (const auto& entry : fs::recursive_directory_iterator(expectedFiles)) {
+      const fs::path relative = fs::relative(entry.path(), expectedFiles);
+      if (entry.is_regular_file() && !fs::exists(work / relative)) {
+        std::cerr << "expected file not written: " << relative.string() << "\n";
+        ok = false;
+      }
+    }
+  }
+  std::cerr << (ok ? "golden run matches\n" : "golden run FAILED\n");
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Builds the suite (Release) and runs every program once on its bundled sample data, each in a
+# scratch folder under build/demo, showing its console output (GBK turned into UTF-8 when the
+# terminal is UTF-8) and the files it wrote.
+set -uo pipefail
+cd "$(dirname "$0")"
+root=$(pwd)
+source scripts/setup.sh
+ensure_packages cmake g++ make libgtest-dev
+
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null &&
+  cmake --build build/release --parallel "$(nproc 2>/dev/null || echo 2)" >/dev/null || {
+  echo "build failed" >&2
+  exit 1
+}
+
+# Console text is GBK; show it as UTF-8 where the terminal expects that.
+show() {
+  case "$(locale charmap 2>/dev/null)" in
+    UTF-8) iconv -c -f GBK -t UTF-8 ;;
+    *) cat ;;
+  esac
+}
+export -f show
+
+# program:folder, in the order of the README's table.
+programs="itemsets:itemsets infogain:infogain gainratio:gainratio probtally:probtally
+          probtally2:probtally neuronet:neuronet centroids:centroids medoids:medoids gridmap:gridmap"
+
+for entry in $programs; do
+  program=${entry%%:*}
+  folder=${entry#*:}
+  bin=$root/build/release/$folder/$program
+  [ -x "$bin" ] || continue
+  work=$root/build/demo/$program
+  rm -rf "$work" && mkdir -p "$work"
+  samples=$root/$folder/samples
+  printf '\n======== %s ========\n' "$program"
+  # Sample files are copied in; stdin-<program>.txt, if any, is fed on standard input.
+  if [ -d "$samples" ]; then
+    find "$samples" -mindepth 1 -maxdepth 1 ! -name 'stdin-*' ! -name 'demo-*' -exec cp -rp {} "$work"/ \;
+  fi
+  touch "$work/.start"
+  input=/dev/null
+  [ -f "$samples/stdin-$program.txt" ] && input=$samples/stdin-$program.txt
+  if [ -x "$samples/demo-$program.sh" ]; then
+    # A program's own way of showing its run: it gets the binary, standard input and the samples.
+    (cd "$work" && BIN=$bin SAMPLES=$samples "$samples/demo-$program.sh" <"$input")
+  else
+    (cd "$work" && "$bin" <"$input" | show)
+  fi
+  written=$(cd "$work" && find . -type f -newer .start ! -name .start | sed 's|^\./||' | sort)
+  if [ -n "$written" ]; then
+    echo "-- files written by $program (in build/demo/$program):"
+    echo "$written" | sed 's/^/   /'
+  fi
+done

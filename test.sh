@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the suite and runs every test: a Release build, then the same tests built with
+# AddressSanitizer and UndefinedBehaviorSanitizer. Installs missing build tools when run as root on
+# Debian. Exits non-zero when anything fails.
+set -uo pipefail
+cd "$(dirname "$0")"
+source scripts/setup.sh
+ensure_packages cmake g++ make libgtest-dev
+
+jobs=$(nproc 2>/dev/null || echo 2)
+werror=OFF
+[ "${CI:-}" = true ] && werror=ON
+
+build() {  # build DIR [cmake options...]
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -DSUITE_WERROR=$werror "$@" >/dev/null &&
+    cmake --build "$dir" --parallel "$jobs"
+}
+
+status=0
+echo "== sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer)"
+if build build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_SANITIZE=ON; then
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build/sanitize --output-on-failure --parallel "$jobs" || status=1
+else
+  status=1
+fi
+
+echo "== release build"
+if build build/release -DCMAKE_BUILD_TYPE=Release; then
+  ctest --test-dir build/release --output-on-failure --parallel "$jobs" || status=1
+else
+  status=1
+fi
+exit $status
