@@ -1,20 +1,56 @@
-// Test helpers; GBK conversion goes through the C library's iconv.
+// Test helpers. GBK conversion goes through the C library's iconv on POSIX and through the
+// code page 936 conversions on Windows; both are strict.
 #include "common/testing/support.hpp"
 
-#include <iconv.h>
-
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <iconv.h>
+#endif
+
 namespace common::testing {
 
 namespace {
+
+#ifdef _WIN32
+
+constexpr UINT kGbkCodePage = 936;
+
+std::wstring toWide(std::string_view input, UINT codePage, const char* name) {
+  if (input.empty()) return {};
+  const int size = static_cast<int>(input.size());
+  const int length = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, input.data(), size, nullptr, 0);
+  if (length == 0) throw std::runtime_error(std::string("invalid ") + name + " bytes");
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, input.data(), size, wide.data(), length);
+  return wide;
+}
+
+std::string fromWide(const std::wstring& wide, UINT codePage, const char* name) {
+  if (wide.empty()) return {};
+  const int size = static_cast<int>(wide.size());
+  BOOL lossy = FALSE;
+  BOOL* lossyFlag = codePage == CP_UTF8 ? nullptr : &lossy;  // UTF-8 rejects the flag
+  const DWORD flags = codePage == CP_UTF8 ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS;
+  const int length = WideCharToMultiByte(codePage, flags, wide.data(), size, nullptr, 0, nullptr, lossyFlag);
+  if (length == 0 || lossy) throw std::runtime_error(std::string("text that ") + name + " cannot hold");
+  std::string bytes(static_cast<std::size_t>(length), '\0');
+  WideCharToMultiByte(codePage, flags, wide.data(), size, bytes.data(), length, nullptr, nullptr);
+  return bytes;
+}
+
+#else
 
 std::string convert(std::string_view input, const char* from, const char* to) {
   iconv_t cd = iconv_open(to, from);
@@ -41,11 +77,21 @@ std::string convert(std::string_view input, const char* from, const char* to) {
   return output;
 }
 
+#endif
+
 }  // namespace
 
+#ifdef _WIN32
+std::string gbkToUtf8(std::string_view gbk) {
+  return fromWide(toWide(gbk, kGbkCodePage, "GBK"), CP_UTF8, "UTF-8");
+}
+std::string utf8ToGbk(std::string_view utf8) {
+  return fromWide(toWide(utf8, CP_UTF8, "UTF-8"), kGbkCodePage, "GBK");
+}
+#else
 std::string gbkToUtf8(std::string_view gbk) { return convert(gbk, "GBK", "UTF-8"); }
-
 std::string utf8ToGbk(std::string_view utf8) { return convert(utf8, "UTF-8", "GBK"); }
+#endif
 
 std::string readFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -61,9 +107,19 @@ void writeFile(const std::filesystem::path& path, std::string_view bytes) {
 }
 
 TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "suite-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-  root = pattern;
+  // A random name, retried until the folder is new: portable where mkdtemp is missing.
+  std::random_device entropy;
+  std::mt19937_64 names((static_cast<std::uint64_t>(entropy()) << 32) ^ entropy());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::ostringstream name;
+    name << "suite-test-" << std::hex << names();
+    std::filesystem::path candidate = std::filesystem::temp_directory_path() / name.str();
+    if (std::filesystem::create_directory(candidate)) {
+      root = candidate;
+      return;
+    }
+  }
+  throw std::runtime_error("cannot make a temporary folder");
 }
 
 TempDir::~TempDir() {

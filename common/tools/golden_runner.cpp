@@ -4,10 +4,15 @@
 // strictly before the comparison (invalid GBK fails), unless --raw asks for a plain byte compare.
 //
 //   golden_runner --program EXE --expected DIR [--stdin FILE] [--input PATH]... [--status N] [--raw]
+//                 [--launcher CMD] [--crlf] [--pause-file FILE]
 //
 // DIR holds stdout.txt, optionally stderr.txt (else standard error must stay empty), and files/,
 // the tree of files the program must leave in its working folder. Input files left unchanged need
 // no expectation; any other file found there, or missing, fails the run.
+//
+// For a Windows build run under an emulator: --launcher starts the program through CMD, --crlf
+// expects every line end as CR LF (text mode), and --pause-file holds what the platform's "pause"
+// prints, which then stands in the expectation for the POSIX pause line.
 #include <sys/wait.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -35,12 +40,19 @@ struct Options {
   std::vector<fs::path> inputs;
   int status = 0;
   bool raw = false;
+  std::optional<fs::path> launcher;
+  bool crlf = false;
+  std::optional<std::string> pauseText;
 };
+
+// The line that common::waitForKey writes on POSIX, as it stands in UTF-8 expectations.
+const std::string kPosixPauseLine = "\xe8\xaf\xb7\xe6\x8c\x89\xe4\xbb\xbb\xe6\x84\x8f"
+                                    "\xe9\x94\xae\xe7\xbb\xa7\xe7\xbb\xad. . .";  // 请按任意键继续. . .
 
 [[noreturn]] void usage(const std::string& why) {
   std::cerr << "golden_runner: " << why << "\n"
             << "usage: golden_runner --program EXE --expected DIR [--stdin FILE] [--input PATH]..."
-               " [--status N] [--raw]\n";
+               " [--status N] [--raw] [--launcher CMD] [--crlf] [--pause-file FILE]\n";
   std::exit(2);
 }
 
@@ -48,8 +60,8 @@ Options parseOptions(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string flag = argv[i];
-    if (flag == "--raw") {
-      options.raw = true;
+    if (flag == "--raw" || flag == "--crlf") {
+      (flag == "--raw" ? options.raw : options.crlf) = true;
       continue;
     }
     if (i + 1 >= argc) usage("missing value after " + flag);
@@ -59,6 +71,8 @@ Options parseOptions(int argc, char** argv) {
     else if (flag == "--stdin") options.stdinFile = value;
     else if (flag == "--input") options.inputs.emplace_back(value);
     else if (flag == "--status") options.status = std::atoi(value.c_str());
+    else if (flag == "--launcher") options.launcher = value;
+    else if (flag == "--pause-file") options.pauseText = common::testing::gbkToUtf8(readFile(value));
     else usage("unknown option " + flag);
   }
   if (options.program.empty() || options.expected.empty()) usage("--program and --expected are required");
@@ -91,7 +105,12 @@ int runProgram(const Options& options, const fs::path& work, const fs::path& out
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    if (options.launcher) {
+      const std::string launcher = options.launcher->string();
+      execlp(launcher.c_str(), launcher.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    } else {
+      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    }
     _exit(127);
   }
   int status = 0;
@@ -106,11 +125,27 @@ std::vector<std::string> splitLines(const std::string& text) {
   return lines;
 }
 
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+}
+
+// The expected bytes, with line ends and the pause line as the target platform writes them.
+std::string expectation(const fs::path& file, const Options& options) {
+  std::string expected = readFile(file);
+  if (options.crlf) replaceAll(expected, "\n", "\r\n");
+  if (options.pauseText) {
+    replaceAll(expected, kPosixPauseLine + (options.crlf ? "\r\n" : "\n"), *options.pauseText);
+  }
+  return expected;
+}
+
 // Compares one output with its expectation and says where they first differ.
 bool matches(const std::string& what, const std::string& actualBytes, const fs::path& expectedFile,
-             bool raw) {
+             const Options& options) {
   std::string actual;
-  if (raw) {
+  if (options.raw) {
     actual = actualBytes;
   } else {
     try {
@@ -120,7 +155,7 @@ bool matches(const std::string& what, const std::string& actualBytes, const fs::
       return false;
     }
   }
-  const std::string expected = readFile(expectedFile);
+  const std::string expected = expectation(expectedFile, options);
   if (actual == expected) return true;
   const auto actualLines = splitLines(actual);
   const auto expectedLines = splitLines(expected);
@@ -160,10 +195,10 @@ int main(int argc, char** argv) {
     std::cerr << "exit status " << WEXITSTATUS(status) << ", expected " << options.status << "\n";
     ok = false;
   }
-  ok = matches("standard output", readFile(outFile), options.expected / "stdout.txt", options.raw) && ok;
+  ok = matches("standard output", readFile(outFile), options.expected / "stdout.txt", options) && ok;
   const std::string errors = readFile(errFile);
   if (fs::exists(options.expected / "stderr.txt")) {
-    ok = matches("standard error", errors, options.expected / "stderr.txt", options.raw) && ok;
+    ok = matches("standard error", errors, options.expected / "stderr.txt", options) && ok;
   } else if (!errors.empty()) {
     std::cerr << "unexpected standard error:\n" << errors;
     ok = false;
@@ -171,9 +206,9 @@ int main(int argc, char** argv) {
 
   const fs::path expectedFiles = options.expected / "files";
   for (const auto& [relative, bytes] : snapshot(work)) {
-    const fs::path expectation = expectedFiles / relative;
-    if (fs::exists(expectation)) {
-      ok = matches(relative.string(), bytes, expectation, options.raw) && ok;
+    const fs::path expected = expectedFiles / relative;
+    if (fs::exists(expected)) {
+      ok = matches(relative.string(), bytes, expected, options) && ok;
     } else if (auto input = inputFiles.find(relative); input == inputFiles.end() || input->second != bytes) {
       std::cerr << "unexpected file written: " << relative.string() << "\n";
       ok = false;
