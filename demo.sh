@@ -6,7 +6,7 @@ set -uo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
 source scripts/setup.sh
-ensure_packages cmake g++ make libgtest-dev
+ensure_packages cmake g++ make libgtest-dev gnuplot-nox
 
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null &&
   cmake --build build/release --parallel "$(nproc 2>/dev/null || echo 2)" >/dev/null || {

@@ -5,7 +5,7 @@
 set -uo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
-ensure_packages cmake g++ make libgtest-dev
+ensure_packages cmake g++ make libgtest-dev gnuplot-nox
 
 jobs=$(nproc 2>/dev/null || echo 2)
 werror=OFF

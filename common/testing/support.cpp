@@ -93,6 +93,19 @@ std::string gbkToUtf8(std::string_view gbk) { return convert(gbk, "GBK", "UTF-8"
 std::string utf8ToGbk(std::string_view utf8) { return convert(utf8, "UTF-8", "GBK"); }
 #endif
 
+std::string textLines(std::string_view text) {
+#ifdef _WIN32
+  std::string result;
+  for (char c : text) {
+    if (c == '\n') result += '\r';
+    result += c;
+  }
+  return result;
+#else
+  return std::string(text);
+#endif
+}
+
 std::string readFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) throw std::runtime_error("cannot read " + path.string());

@@ -14,8 +14,12 @@ TEST(DataPath, JoinsUtf8PartsIntoFolders) {
   const auto path = common::dataPath(dir.path(), {u8"相关数据", u8"输出数据", u8"向量模式.txt"});
   std::filesystem::create_directories(path.parent_path());
   { std::ofstream file = common::openOutputFile(path); file << "x"; }
-  // The folder names reach the file system as UTF-8 bytes.
+  // The folder names reach the file system under their own names: UTF-8 bytes on POSIX, the
+  // matching wide names on Windows.
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / std::u8string(u8"相关数据")));
+#ifndef _WIN32
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "\xe7\x9b\xb8\xe5\x85\xb3\xe6\x95\xb0\xe6\x8d\xae"));
+#endif
   EXPECT_EQ(readFile(path), "x");
   EXPECT_EQ(common::dataPath({u8"weather.csv"}), std::filesystem::path("weather.csv"));
 }
@@ -25,7 +29,7 @@ TEST(OpenOutputFile, TruncatesAndDropsOutputWhenTheFolderIsMissing) {
   const auto path = common::dataPath(dir.path(), {u8"out.txt"});
   { std::ofstream file = common::openOutputFile(path); file << "a long first version\n"; }
   { std::ofstream file = common::openOutputFile(path); file << 0.5 << '\n'; }
-  EXPECT_EQ(readFile(path), "0.5\n");
+  EXPECT_EQ(readFile(path), common::testing::textLines("0.5\n"));
 
   std::ofstream lost = common::openOutputFile(common::dataPath(dir.path(), {u8"missing", u8"x.txt"}));
   EXPECT_FALSE(lost.is_open());

@@ -68,7 +68,7 @@ TEST(NumberFormat, SameOnAFileStream) {
   }
   std::string expected;
   for (const auto& c : kCases) expected += std::string(c.text) + "\n";
-  EXPECT_EQ(common::testing::readFile(path), expected);
+  EXPECT_EQ(common::testing::readFile(path), common::testing::textLines(expected));
 }
 
 TEST(NumberFormat, KeepsIntegersBoolsAndFloats) {

@@ -14,6 +14,10 @@ std::string gbkToUtf8(std::string_view gbk);
 /// Converts UTF-8 text to GBK bytes; throws on text that GBK cannot hold.
 std::string utf8ToGbk(std::string_view utf8);
 
+/// `text` with every "\n" turned into the platform's text-mode line end ("\r\n" on Windows): what a
+/// program leaves in a file it wrote in text mode.
+std::string textLines(std::string_view text);
+
 /// The whole file as bytes; throws when it cannot be read.
 std::string readFile(const std::filesystem::path& path);
 

@@ -1,0 +1,28 @@
+#include "cluster_report.hpp"
+
+#include "result_files.hpp"
+#include "texts.hpp"
+
+namespace plots {
+
+std::vector<ClusterBlock> readClusterReport(std::string_view text) {
+  std::vector<ClusterBlock> blocks;
+  bool inBlock = false;
+  for (std::string_view line : splitLines(text)) {
+    if (line.starts_with(text::kClusterHeadingStart)) {
+      blocks.emplace_back();
+      inBlock = true;
+    } else if (inBlock && line.starts_with(text::kCentreLabel)) {
+      line.remove_prefix(std::string_view(text::kCentreLabel).size());
+      parseNumbers(line, ",", blocks.back().centre);
+    } else if (inBlock && !line.empty()) {
+      std::vector<double> point;
+      if (parseNumbers(line, ",", point) && !point.empty()) blocks.back().members.push_back(point);
+    } else {
+      inBlock = false;
+    }
+  }
+  return blocks;
+}
+
+}  // namespace plots
