@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the suite and runs every test: a Release build, then the same tests built with
-# AddressSanitizer and UndefinedBehaviorSanitizer. Installs missing build tools when run as root on
+# Builds the suite and runs every test: the tests built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, a Release build, and the Windows build under Wine where it can run. Installs missing build tools when run as root on
 # Debian. Exits non-zero when anything fails.
 set -uo pipefail
 cd "$(dirname "$0")"
@@ -32,5 +32,12 @@ if build build/release -DCMAKE_BUILD_TYPE=Release; then
   ctest --test-dir build/release --output-on-failure --parallel "$jobs" || status=1
 else
   status=1
+fi
+echo "== Windows build (MinGW-w64), tests under Wine"
+if windows/test.sh --can-run; then
+  windows/test.sh || status=1
+else
+  echo "SKIPPED: this machine cannot run the Windows checks (they need Linux on x86_64 with wine64 and"
+  echo "         g++-mingw-w64-x86-64 installed, or root on Debian to install them)"
 fi
 exit $status

@@ -2,14 +2,28 @@
 
 # Compiles the given sources of `target` with GBK as the execution character set, so their plain
 # string literals (UTF-8 in the source) are stored as GBK bytes. Only the texts files use it.
+# Relative source paths only (as every texts.cpp is given).
 function(target_gbk_sources target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     set(flags -fexec-charset=GBK)
   elseif(MSVC)
     set(flags /source-charset:utf-8 /execution-charset:.936)
   else()
-    message(FATAL_ERROR "${CMAKE_CXX_COMPILER_ID} has no GBK execution character set; "
-                        "the console texts need g++ or MSVC")
+    # No GBK execution character set (clang): compile a copy whose Chinese literals are hex
+    # escapes of their GBK bytes, made by the host tool gbk_escape.
+    foreach(source IN LISTS ARGN)
+      get_filename_component(name ${source} NAME)
+      set(escaped ${CMAKE_CURRENT_BINARY_DIR}/gbk/${target}/${name})
+      add_custom_command(OUTPUT ${escaped}
+                         COMMAND gbk_escape ${CMAKE_CURRENT_SOURCE_DIR}/${source} ${escaped}
+                         DEPENDS gbk_escape ${CMAKE_CURRENT_SOURCE_DIR}/${source}
+                         COMMENT "GBK literals of ${source}")
+      target_sources(${target} PRIVATE ${escaped})
+      # The copy's quoted includes still find the headers beside the original.
+      get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR}/${source} DIRECTORY)
+      target_include_directories(${target} PRIVATE ${folder})
+    endforeach()
+    return()
   endif()
   target_sources(${target} PRIVATE ${ARGN})
   set_source_files_properties(${ARGN} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}

@@ -3,8 +3,8 @@
 # private Wine prefix: the unit tests in the .exe files, and every golden run through the host's
 # golden_runner, which expects CR LF line ends and the command interpreter's own pause line.
 # Installs what is missing when run as root on Debian.
-#   windows/test.sh            build and test
-#   windows/test.sh --can-run  exit 0 when this machine can run the checks (used by ./test.sh)
+#   windows/test.sh [CMAKE_OPTION...]  build and test (options go to the cross build's cmake)
+#   windows/test.sh --can-run          exit 0 when this machine can run the checks (used by ./test.sh)
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -44,6 +44,6 @@ echo "== Windows build (MinGW-w64, run under Wine)"
 cross=build/windows
 cmake -S . -B "$cross" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
   -DSUITE_WERROR=$werror -DSUITE_HOST_GOLDEN_RUNNER="$root/$host/common/golden_runner" \
-  "-DSUITE_GOLDEN_FLAGS=--launcher;$wine;--crlf;--pause-file;$pause_file" >/dev/null &&
+  "-DSUITE_GOLDEN_FLAGS=--launcher;$wine;--crlf;--pause-file;$pause_file" "$@" >/dev/null &&
   cmake --build "$cross" --parallel "$jobs" || exit 1
 ctest --test-dir "$cross" --output-on-failure --parallel "$jobs"
