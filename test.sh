@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the suite and runs every test: the tests built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, a Release build, and the Windows build under Wine where it can run. Installs missing build tools when run as root on
-# Debian. Exits non-zero when anything fails.
+# UndefinedBehaviorSanitizer, a Release build, and the Windows build under Wine where it can run.
+# Installs missing build tools when run as root on Debian. Exits non-zero when anything fails.
 set -uo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
