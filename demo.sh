@@ -47,7 +47,8 @@ for entry in $programs; do
     # A program's own way of showing its run: it gets the binary, standard input and the samples.
     (cd "$work" && BIN=$bin SAMPLES=$samples "$samples/demo-$program.sh" <"$input")
   else
-    (cd "$work" && "$bin" <"$input" | show)
+    # The console output is also kept, as printed, for the pictures below.
+    (cd "$work" && "$bin" <"$input") | tee "$root/build/demo/$program.console" | show
   fi
   written=$(cd "$work" && find . -type f -newer .start ! -name .start | sed 's|^\./||' | sort)
   if [ -n "$written" ]; then
@@ -55,3 +56,20 @@ for entry in $programs; do
     echo "$written" | sed 's/^/   /'
   fi
 done
+
+# Pictures of the runs that leave something to look at.
+pictures=$root/build/demo/pictures
+if [ -x "$root/build/release/plots/plots" ] && command -v gnuplot >/dev/null; then
+  rm -rf "$pictures"
+  drawn=""
+  draw() {  # draw PROGRAM INPUT
+    [ -e "$2" ] || return 0
+    drawn+=$(PLOTS=$root/build/release/plots/plots "$root/plots/draw.sh" "$1" "$2" "$pictures" | sed 's|.*/|   |')$'\n'
+  }
+  [ -e "$root/build/demo/neuronet/Array.txt" ] && draw neuronet "$root/build/demo/neuronet"
+  draw centroids "$root/build/demo/centroids.console"
+  [ -d "$root/build/demo/gridmap" ] && draw gridmap "$root/build/demo/gridmap"
+  if [ -n "$drawn" ]; then
+    printf '\n======== pictures (in build/demo/pictures) ========\n%s' "$drawn"
+  fi
+fi
