@@ -1,0 +1,55 @@
+// ID3 induction over the weather attributes: entropy, information gain and the grown tree.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "training_set.hpp"
+
+namespace infogain {
+
+/// One node of the decision tree. An inner node is labelled with the attribute it splits on and
+/// has one child per value of that attribute, in the order of its value list; a leaf is labelled
+/// with a class word and has no children.
+struct Id3Node {
+  std::string label;
+  std::string branchValue;  // the parent's attribute value leading here; empty for the root
+  std::vector<std::unique_ptr<Id3Node>> childNodes;
+};
+
+/// The attributes a tree may split on, in the order that settles ties.
+std::vector<std::string> candidateAttributes();
+
+// Every step below takes its own copy of the sample table (row 0 the column names), so no branch
+// ever changes a table that its parent or a sibling still reads.
+
+/// Base-2 entropy of the classes "yes" against everything else, over all samples (`wholeSet`) or
+/// over those whose cell in the attribute's column equals `value`:
+///   H = -(N/T) ln(N/T) / ln 2 - (P/T) ln(P/T) / ln 2,  with P positive, N negative, T = N + P,
+/// and H = 0 when either count is 0 or the attribute names no column.
+double labelEntropy(const TrainingSet& set, SampleTable samples, const std::string& attribute,
+                    const std::string& value, bool wholeSet);
+
+/// Entropy of the samples minus the entropy of each of the attribute's values weighted by its
+/// share of the samples. A value missing at this node adds 0; an unknown attribute gains 0.
+double informationGain(const TrainingSet& set, SampleTable samples, const std::string& attribute);
+
+/// True when every sample's class is exactly `label` (row 0 is counted as well), and so for a
+/// table without samples.
+bool allRowsHaveLabel(SampleTable samples, std::string_view label);
+
+/// "yes" when at least as many samples are "yes" as not, else "no".
+std::string majorityLabel(SampleTable samples);
+
+/// Grows `node` (created when absent) over `samples`, splitting on the candidate of greatest gain
+/// (the earliest on a tie, the first when no gain is positive) and giving that attribute one
+/// branch for every value it has in the whole training set; a branch no sample reaches becomes a
+/// leaf of this node's majority class. A split attribute without a column is reported on `err`.
+std::unique_ptr<Id3Node> growTree(std::unique_ptr<Id3Node> node, SampleTable samples,
+                                  std::vector<std::string> candidates, const TrainingSet& set,
+                                  std::ostream& err);
+
+}  // namespace infogain

@@ -1,0 +1,124 @@
+#include "run.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+
+namespace infogain {
+namespace {
+
+const std::string kNames = "id Outlook Temperature Humidity Wind class\n";
+const std::string kNoData =
+    "no training data was given (expected a row of column names, rows of six words, then end)\n";
+const std::string kNotFound = "can't find the numth of attribute\n";
+
+std::string tree(const std::string& outline, int size) {
+  return "the decision tree is :\n" + outline + "\ntree_size:" + std::to_string(size) + "\n";
+}
+
+struct Result {
+  int status;
+  std::string out, err;
+};
+
+Result runOn(const std::string& input) {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  const int status = run(in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+const std::string kPlayTennis =
+    "Day Outlook Temperature Humidity Wind PlayTennis\n"
+    "1 sunny hot high weak no\n2 sunny hot high strong no\n3 overcast hot high weak yes\n"
+    "4 rain mild high weak yes\n5 rain cool normal weak yes\n6 rain cool normal strong no\n"
+    "7 overcast cool normal strong yes\n8 sunny mild high weak no\n9 sunny cool normal weak yes\n"
+    "10 rain mild normal weak yes\n11 sunny mild normal strong yes\n"
+    "12 overcast mild high strong yes\n13 overcast hot normal weak yes\n14 rain mild high strong no\n"
+    "end\n";
+
+TEST(Run, PlayTennisGivesTheTextbookTreeHoweverTheRowsAreLaidOut) {
+  const std::string expected = tree(
+      "Outlook\n"
+      "\tsunny\n\t\tHumidity\n\t\thigh\n\t\t\tno\n\t\tnormal\n\t\t\tyes\n"
+      "\tovercast\n\t\tyes\n"
+      "\train\n\t\tWind\n\t\tweak\n\t\t\tyes\n\t\tstrong\n\t\t\tno\n",
+      8);
+  std::string oneLine = kPlayTennis;
+  std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
+  std::string wordPerLine = kPlayTennis;
+  std::replace(wordPerLine.begin(), wordPerLine.end(), ' ', '\n');
+  for (const std::string& input : {kPlayTennis, oneLine, wordPerLine, "\t\n" + oneLine + "\n\n"}) {
+    const Result result = runOn(input);
+    EXPECT_EQ(result.out, expected);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.status, 0);
+  }
+}
+
+TEST(Run, GrowsTheTreeTheRulesGive) {
+  // Samples alike in all four attributes: every level splits on its one value, down to a leaf.
+  const std::string chain =
+      "Outlook\n\ts\n\t\tTemperature\n\t\th\n\t\t\tHumidity\n\t\t\th\n\t\t\t\tWind\n\t\t\t\tw\n";
+  struct {
+    const char* what;
+    std::string input, out, err;
+  } cases[] = {
+      {"all samples yes: one leaf",
+       kNames + "1 sunny hot high weak yes\n2 rain cool normal strong yes\nend\n", tree("yes\n", 1), ""},
+      {"all samples no: one leaf",
+       kNames + "1 sunny hot high weak no\n2 rain cool normal strong no\nend\n", tree("no\n", 1), ""},
+      {"no samples: a leaf yes", kNames + "end\n", tree("yes\n", 1), ""},
+      {"all gains 0: the first remaining candidate at every level, then a majority tie goes to yes",
+       kNames + "1 s h h w yes\n2 s h h w no\nend\n", tree(chain + "\t\t\t\t\tyes\n", 5), ""},
+      {"no candidate left: the majority no",
+       kNames + "1 s h h w yes\n2 s h h w no\n3 s h h w no\nend\n", tree(chain + "\t\t\t\t\tno\n", 5), ""},
+      {"Temperature and Wind gain 1 each: the earlier candidate",
+       kNames + "1 sunny hot high weak yes\n2 sunny cool high strong no\nend\n",
+       tree("Temperature\n\thot\n\t\tyes\n\tcool\n\t\tno\n", 3), ""},
+      {"columns in another order: Outlook (column 4) still beats Wind (column 1) on a tie",
+       "id Wind Humidity Temperature Outlook class\n"
+       "1 weak high hot sunny yes\n2 strong high hot rain no\nend\n",
+       tree("Outlook\n\tsunny\n\t\tyes\n\train\n\t\tno\n", 3), ""},
+      {"mild never occurs on a sunny day: its branch is a leaf of the sunny days' majority, no",
+       kNames + "1 sunny hot high weak no\n2 sunny hot high weak no\n3 sunny cool high weak yes\n"
+                "4 rain hot high weak yes\n5 rain hot high weak yes\n6 rain mild high weak yes\nend\n",
+       tree("Outlook\n"
+            "\tsunny\n\t\tTemperature\n\t\thot\n\t\t\tno\n\t\tcool\n\t\t\tyes\n\t\tmild\n\t\t\tno\n"
+            "\train\n\t\tyes\n",
+            6),
+       ""},
+      {"Yes is neither yes nor no: negative, never pure, so its branch runs out of candidates",
+       kNames + "1 sunny hot high weak yes\n2 rain hot high weak Yes\nend\n",
+       tree("Outlook\n\tsunny\n\t\tyes\n"
+            "\train\n\t\tTemperature\n\t\thot\n\t\t\tHumidity\n\t\t\thigh\n\t\t\t\tWind\n\t\t\t\tweak\n"
+            "\t\t\t\t\tno\n",
+            6),
+       ""},
+      {"end inside a row is a value, END opens a row, and nothing after end is read",
+       kNames + "END sunny hot high weak no\n2 sunny end high weak yes\nend\n3 rain hot high weak yes\n",
+       tree("Temperature\n\thot\n\t\tno\n\tend\n\t\tyes\n", 3), ""},
+      {"the input ends without end, inside a row: that row is dropped",
+       kNames + "1 sunny hot high weak no\n2 rain hot high weak yes\n3 sunny hot high",
+       tree("Outlook\n\tsunny\n\t\tno\n\train\n\t\tyes\n", 3), ""},
+      {"no Outlook column: the root names it without branches and the lookup is reported",
+       "id Weather Temperature Humidity Wind class\n"
+       "1 sunny hot high weak yes\n2 sunny hot high weak no\nend\n",
+       tree("Outlook\n", 1), kNotFound},
+      {"empty input", "", "", kNoData},
+      {"end as the first word", "end\nid Outlook Temperature Humidity Wind class\n", "", kNoData},
+      {"only part of a column-names row", "id Outlook Temperature", "", kNoData},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Result result = runOn(c.input);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(result.status, 0);
+  }
+}
+
+}  // namespace
+}  // namespace infogain

@@ -1,0 +1,24 @@
+// The tree outline and the node count.
+#include "tree_printer.hpp"
+
+#include <ostream>
+#include <string>
+
+namespace infogain {
+
+void printTree(const Id3Node& node, int depth, std::ostream& out) {
+  const auto tabs = static_cast<std::size_t>(depth);
+  out << std::string(tabs, '\t');
+  if (!node.branchValue.empty()) out << node.branchValue << std::endl << std::string(tabs + 1, '\t');
+  out << node.label << std::endl;
+  for (const auto& child : node.childNodes) printTree(*child, depth + 1, out);
+}
+
+void freeTree(std::unique_ptr<Id3Node> node, int& nodeCount) {
+  if (!node) return;
+  for (auto& child : node->childNodes) freeTree(std::move(child), nodeCount);
+  node.reset();
+  ++nodeCount;
+}
+
+}  // namespace infogain
