@@ -1,0 +1,71 @@
+// The gain-ratio decision tree: every attribute value seen at a node gets its own branch.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "sample_rows.hpp"
+
+namespace gainratio {
+
+constexpr int kTrainingRows = 120;
+/// bestAttribute's answer when every attribute left has a single value among the node's rows.
+constexpr int noAttribute = -1;
+/// Closes a node's branch values; no attribute value of the data is -1.0.
+constexpr double kEndMarker = -1.0;
+/// Branch slots of a node, the end marker included. A node's rows are training rows, so it can
+/// never have more branches than there are training rows.
+constexpr int kBranchSlots = 200;
+static_assert(kTrainingRows < kBranchSlots, "a node could run out of branch slots");
+
+/// A node of the tree. Its path subset is the training rows whose value of attribute a equals
+/// pathValue[a] for every a with onPath[a] = 1; it is never empty.
+struct TreeNode {
+  int isLeaf = 0;
+  double classCode = 0.0;  // of a leaf; 0.0 in inner nodes
+  std::array<int, kAttributeCount> onPath{};
+  std::array<double, kAttributeCount> pathValue{-1.0, -1.0, -1.0, -1.0};
+  int splitAttribute = 0;  // the attribute an inner node tests
+  /// Ascending values of splitAttribute, one per child, then kEndMarker; empty in a leaf.
+  std::vector<double> branchValues;
+  std::vector<std::unique_ptr<TreeNode>> children;  // children[k] belongs to branchValues[k]
+};
+
+/// Gain ratio of `attribute` (0 to 3) over `rows`: (H - E) / SI with the class entropy H, the
+/// expected entropy E of the groups of equal attribute value and their split information SI, all
+/// in natural logarithms; -10000.0 when all rows share one value (SI = 0). Computed in one fixed
+/// order, so two attributes splitting the rows alike give bit-identical ratios. Reorders `rows`.
+double gainRatio(std::span<SampleRow> rows, int attribute);
+
+/// Grows the tree of one repetition from `trainingSet` and counts the nodes it creates.
+/// Every operation re-derives a node's rows from the training set, which it leaves in ascending
+/// sample-number order.
+struct TreeGrower {
+  std::array<SampleRow, kTrainingRows> trainingSet{};
+  int treeNodeCount = 0;
+
+  /// The node's path subset, copied, in ascending sample-number order.
+  std::vector<SampleRow> pathSubset(const TreeNode& node);
+
+  /// The class code (1, 2 or 3) when the node's rows share one class, also stored in
+  /// node.classCode; else 0.
+  int pureClass(TreeNode& node);
+
+  /// The root, testing the attribute of the largest positive gain ratio (the lowest index among
+  /// equals, attribute 0 when none is positive). A training set of one class gives a root that is
+  /// already a leaf.
+  std::unique_ptr<TreeNode> buildRoot();
+
+  /// The attribute to test at a node below the root: the largest gain ratio among the attributes
+  /// not yet on its path, the lowest index among equals; noAttribute when each has a single value.
+  int bestAttribute(const TreeNode& node);
+
+  /// Gives the node one child per distinct value of its splitAttribute, in ascending order, and
+  /// grows each child's subtree depth first: a pure child becomes a leaf of its class, a child with
+  /// no attribute left a leaf of its first row's class. A leaf stays as it is.
+  void expandNode(TreeNode& node);
+};
+
+}  // namespace gainratio

@@ -1,0 +1,16 @@
+// The built-in Iris data set.
+#pragma once
+
+#include <array>
+
+#include "sample_rows.hpp"
+
+namespace gainratio {
+
+constexpr int kSampleCount = 150;
+
+/// The 150 samples in the stored order of the UCI version (samples 35 and 38 both read 4.9, 3.1,
+/// 1.5, 0.1), numbered 1 to 150 in column 0; 50 of each class, in blocks of classes 1, 2, 3.
+extern const std::array<SampleRow, kSampleCount> kIrisTable;
+
+}  // namespace gainratio

@@ -1,0 +1,142 @@
+// The figures of both repetitions on the built-in Iris table with the unseeded generator.
+#include "experiment.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/number_format.hpp"
+#include "common/random.hpp"
+
+namespace gainratio {
+namespace {
+
+std::string lineOf(const SampleRow& row) {
+  std::ostringstream out;
+  common::useDefaultNumberFormat(out);
+  printRows(out, std::span(&row, 1));
+  return out.str();
+}
+
+std::string sixDigits(double value) {
+  std::ostringstream out;
+  common::useDefaultNumberFormat(out);
+  out << value;
+  return out.str();
+}
+
+struct TreeShape {
+  int nodes = 0;
+  int leaves = 0;
+  int levels = 0;
+};
+
+TreeShape shapeOf(const TreeNode& node, int level = 1) {
+  TreeShape shape{1, node.isLeaf, level};
+  for (const auto& child : node.children) {
+    const TreeShape below = shapeOf(*child, level + 1);
+    shape.nodes += below.nodes;
+    shape.leaves += below.leaves;
+    shape.levels = std::max(shape.levels, below.levels);
+  }
+  return shape;
+}
+
+/// Attribute values and class of rows, sorted, for comparing sets that hold equal samples.
+std::vector<std::array<double, 5>> contentOf(std::span<const SampleRow> rows) {
+  std::vector<std::array<double, 5>> content;
+  for (const SampleRow& row : rows) content.push_back({row[1], row[2], row[3], row[4], row[5]});
+  std::sort(content.begin(), content.end());
+  return content;
+}
+
+TEST(Experiment, InitialOrderingIsByPetalWidthWithTheSelectionSortsTies) {
+  Experiment experiment;
+  experiment.orderSampleTable();
+  std::vector<double> firstTen;
+  for (std::size_t i = 0; i < 10; ++i) firstTen.push_back(experiment.sampleTable[i][0]);
+  EXPECT_EQ(firstTen, (std::vector<double>{14, 13, 10, 35, 38, 33, 43, 3, 37, 9}));
+  for (std::size_t i = 1; i < experiment.sampleTable.size(); ++i) {
+    EXPECT_LE(experiment.sampleTable[i - 1][4], experiment.sampleTable[i][4]);
+  }
+  EXPECT_EQ(contentOf(experiment.sampleTable), contentOf(kIrisTable));
+}
+
+/// What one repetition must show: hand-checked figures of the built-in run.
+struct ExpectedRepetition {
+  std::array<const char*, 4> rootRatios;
+  std::size_t branches;
+  TreeShape shape;
+  int rules;
+  RecognitionCounts counts;
+};
+
+TEST(Experiment, BothRepetitionsGiveTheKnownTreesRulesAndRates) {
+  const std::array<ExpectedRepetition, 2> expected = {{
+      {{"0.186565", "0.140953", "0.302682", "0.368046"}, 21, {38, 34, 3}, 34, {20, 4, 6}},
+      {{"0.182243", "0.131481", "0.289412", "0.349865"}, 22, {45, 39, 4}, 39, {24, 1, 5}},
+  }};
+  Experiment experiment;
+  common::RuntimeRandom rng;
+  experiment.orderSampleTable();
+  for (std::size_t r = 0; r < expected.size(); ++r) {
+    SCOPED_TRACE(testing::Message() << "repetition " << r);
+    const ExpectedRepetition& want = expected[r];
+    TreeGrower& grower = experiment.grower;
+    grower.treeNodeCount = 0;
+    experiment.rules.ruleCount = 0;
+    experiment.drawSets(rng);
+
+    // Every sample lands in exactly one of the two sets, numbered from 1 in each.
+    std::vector<SampleRow> both(grower.trainingSet.begin(), grower.trainingSet.end());
+    both.insert(both.end(), experiment.testSet.begin(), experiment.testSet.end());
+    EXPECT_EQ(contentOf(both), contentOf(kIrisTable));
+    EXPECT_EQ(grower.trainingSet.back()[0], 120.0);
+    EXPECT_EQ(experiment.testSet.back()[0], 30.0);
+    if (r == 0) {
+      EXPECT_EQ(lineOf(grower.trainingSet[0]), "1,5,3.4,1.6,0.4,1,\n");
+      EXPECT_EQ(lineOf(grower.trainingSet[1]), "2,5.5,4.2,1.4,0.2,1,\n");
+      EXPECT_EQ(lineOf(grower.trainingSet[2]), "3,5.1,3.8,1.5,0.3,1,\n");
+      EXPECT_EQ(lineOf(grower.trainingSet[119]), "120,7.9,3.8,6.4,2,3,\n");
+      EXPECT_EQ(lineOf(experiment.testSet[0]), "1,4.8,3,1.4,0.1,1,\n");
+      EXPECT_EQ(lineOf(experiment.testSet[29]), "30,7.7,2.6,6.9,2.3,3,\n");
+    }
+
+    std::array<SampleRow, kTrainingRows> rows = grower.trainingSet;
+    for (int a = 0; a < 4; ++a) {
+      EXPECT_EQ(sixDigits(gainRatio(rows, a)), want.rootRatios[static_cast<std::size_t>(a)]);
+    }
+
+    const auto root = grower.buildRoot();
+    grower.expandNode(*root);
+    EXPECT_EQ(root->splitAttribute, 3);
+    ASSERT_EQ(root->branchValues.size(), want.branches + 1);
+    EXPECT_EQ(root->branchValues.back(), kEndMarker);
+    EXPECT_EQ(std::vector<double>(root->branchValues.begin(), root->branchValues.begin() + 5),
+              (std::vector<double>{0.1, 0.2, 0.3, 0.4, 0.5}));
+    const TreeShape shape = shapeOf(*root);
+    EXPECT_EQ(grower.treeNodeCount, want.shape.nodes);
+    EXPECT_EQ(shape.nodes, want.shape.nodes);
+    EXPECT_EQ(shape.leaves, want.shape.leaves);
+    EXPECT_EQ(shape.levels, want.shape.levels);
+
+    experiment.rules.extractRules(grower, *root);
+    EXPECT_EQ(experiment.rules.ruleCount, want.rules);
+    EXPECT_EQ(experiment.rules.ruleTable[0], (RuleRow{0, 0, 0, 0, 0.1, 1}));
+    EXPECT_EQ(experiment.rules.ruleTable[1], (RuleRow{1, 0, 0, 0, 0.2, 1}));
+    EXPECT_EQ(experiment.rules.ruleTable[2], (RuleRow{2, 0, 0, 0, 0.3, 1}));
+
+    const RecognitionCounts counts = experiment.recognizeTestSet();
+    EXPECT_EQ(counts.rightCount, want.counts.rightCount);
+    EXPECT_EQ(counts.wrongCount, want.counts.wrongCount);
+    EXPECT_EQ(counts.cannotCount, want.counts.cannotCount);
+  }
+}
+
+}  // namespace
+}  // namespace gainratio
