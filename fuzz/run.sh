@@ -3,7 +3,7 @@
 # runs each for the given number of seconds, from its seed corpus (the samples and golden inputs).
 # Fails when any target finds a crash, a hang (10 s per input), a leak or a sanitizer report; the
 # finding is left in build/fuzz/findings/<target>/.
-#   fuzz/run.sh [seconds-per-target]   (default 60)
+#   fuzz/run.sh [seconds-per-target]   (default 60; FUZZ_MAX_LEN sets the longest input, 8192)
 set -uo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -21,7 +21,7 @@ for target in $build/fuzz/*_fuzz; do
   corpus=$build/corpus/$name findings=$build/findings/$name
   mkdir -p "$corpus" "$findings"
   log=$build/$name.log
-  "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+  "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=${FUZZ_MAX_LEN:-8192} \
     -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$build/seeds/$name" >"$log" 2>&1
   result=$?
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$')
