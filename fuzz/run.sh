@@ -7,7 +7,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-build=build/fuzz
+build=$(pwd)/build/fuzz  # absolute: the targets change their working folder
 CC=clang CXX=clang++ cmake -S . -B $build -DSUITE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSUITE_PLOTS=OFF >/dev/null &&
   cmake --build $build --target fuzz_targets --parallel "$(nproc 2>/dev/null || echo 2)" >/dev/null || {

@@ -1,0 +1,84 @@
+// Result-file and console layouts of the letter map.
+#include "map_output.hpp"
+
+#include <charconv>
+#include <string_view>
+
+#include "texts.hpp"
+
+namespace gridmap {
+
+namespace {
+
+constexpr std::string_view kFileWeightGap = "      ";  // six spaces, in every weight file
+constexpr std::string_view kConsoleWeightGap = "   ";  // three spaces
+
+}  // namespace
+
+void writeFixed(std::ostream& out, double value, int digits) {
+  char buffer[400];  // the largest double in fixed notation needs 309 digits before the point
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, digits);
+  out.write(buffer, result.ptr - buffer);
+}
+
+void writePatternEcho(const MapState& state, std::ostream& out) {
+  for (int p = 0; p < kLetterCount; ++p) {
+    out << state.letters[p] << "\n\n";
+    for (const auto& row : state.patterns[p]) {
+      for (int pixel : row) out << pixel << ' ';
+      out << '\n';
+    }
+    out << "\n\n\n";
+  }
+}
+
+void writeInitialWeights(const MapState& state, std::ostream& out) {
+  for (int r = 0; r < kMapRows; ++r) {
+    for (int c = 0; c < kMapCols; ++c) {
+      writeNodeHeader(out, r, c);
+      for (int k = 0; k < kPatternSize; ++k) {
+        if (k % kPatternCols == 0) out << '\n';
+        writeFixed(out, state.nodeWeights[r][c][k], 6);
+        out << kFileWeightGap;
+      }
+      out << "\n\n\n";
+    }
+  }
+}
+
+void writeIterationCounts(const MapState& state, std::ostream& out) {
+  int total = 0;
+  for (int p = 0; p < kLetterCount; ++p) {
+    out << state.letters[p] << text::kIterated << state.iterationCounts[p] << text::kTimes << '\n'
+        << std::endl;
+    total += state.iterationCounts[p];
+  }
+  out << text::kTotalIterated << total << text::kTimes << '\n' << std::endl;
+}
+
+void writeNodeHeader(std::ostream& out, int r, int c) {
+  out << "\n\n\n" << text::kNodePrefix << r + 1 << "][" << c + 1 << "]\n";
+}
+
+void writeTrainedWeights(const Weights& weights, std::ostream& console, std::ostream& file) {
+  for (int k = 0; k < kPatternSize; ++k) {
+    if (k % kPatternCols == 0) {
+      console << '\n';
+      file << '\n';
+    }
+    writeFixed(console, weights[k], 6);
+    console << kConsoleWeightGap;
+    writeFixed(file, weights[k], 8);
+    file << kFileWeightGap;
+  }
+}
+
+void writeWinner(std::ostream& out, int r, int c) {
+  out << text::kNodePrefix << r + 1 << "][" << c + 1 << ']' << std::endl;
+}
+
+void writeReportLine(std::ostream& out, char letter, int r, int c) {
+  out << letter << text::kWinnerIs << r + 1 << "][" << c + 1 << ']' << std::endl << std::endl;
+}
+
+}  // namespace gridmap

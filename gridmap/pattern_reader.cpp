@@ -1,0 +1,55 @@
+// A "%d" reader on a stream, kept byte by byte so that its failures match the C library's.
+#include "pattern_reader.hpp"
+
+#include <climits>
+#include <istream>
+#include <streambuf>
+
+namespace gridmap {
+
+namespace {
+
+bool isSpace(int ch) {
+  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
+}
+
+bool isDigit(int ch) { return ch >= '0' && ch <= '9'; }
+
+}  // namespace
+
+bool scanInt(std::istream& in, int& value) {
+  std::streambuf* buffer = in.rdbuf();
+  if (buffer == nullptr) return false;
+  int ch = buffer->sgetc();
+  while (isSpace(ch)) ch = buffer->snextc();
+  bool negative = false;
+  if (ch == '+' || ch == '-') {
+    negative = ch == '-';
+    ch = buffer->snextc();
+  }
+  if (!isDigit(ch)) return false;
+  // Magnitude capped just past INT_MIN's, so a long run of digits cannot overflow.
+  constexpr long long kCap = static_cast<long long>(INT_MAX) + 1;
+  long long magnitude = 0;
+  while (isDigit(ch)) {
+    if (magnitude < kCap) magnitude = magnitude * 10 + (ch - '0');
+    ch = buffer->snextc();
+  }
+  if (magnitude > kCap) magnitude = kCap;
+  const long long signedValue = negative ? -magnitude : magnitude;
+  value = signedValue > INT_MAX ? INT_MAX : static_cast<int>(signedValue);
+  return true;
+}
+
+void readPatternValues(std::istream& in, std::array<Pattern, kLetterCount>& patterns) {
+  for (Pattern& pattern : patterns) {
+    for (auto& row : pattern) {
+      for (int& pixel : row) {
+        int value = 0;
+        if (scanInt(in, value)) pixel = value;
+      }
+    }
+  }
+}
+
+}  // namespace gridmap
