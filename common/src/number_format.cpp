@@ -2,8 +2,9 @@
 #include "common/number_format.hpp"
 
 #include <cstddef>
+#include <cstdio>
 #include <locale>
-#include <sstream>
+#include <string>
 
 namespace common {
 
@@ -32,18 +33,51 @@ class WideExponentNumPut : public std::num_put<char> {
   }
 
  private:
+  // Formats like the classic num_put (the printf conversion its flags select), straight into a
+  // buffer: a stream per number would cost more than all else a large report does.
   template <typename Floating>
   static iter_type format(iter_type out, std::ios_base& io, char fill, Floating v) {
-    std::ostringstream plain;
-    plain.imbue(std::locale::classic());  // the plain facet, or a global install would recurse
-    plain.flags(io.flags());
-    plain.precision(io.precision());
-    plain << v;
-    std::string text = plain.str();
-    const auto floatField = io.flags() & std::ios_base::floatfield;
-    if (floatField != (std::ios_base::fixed | std::ios_base::scientific)) {  // hexfloat has 'e' digits
-      text = widenExponent(std::move(text));
+    const std::ios_base::fmtflags flags = io.flags();
+    const auto floatField = flags & std::ios_base::floatfield;
+    const bool hex = floatField == (std::ios_base::fixed | std::ios_base::scientific);
+    char spec[12];
+    char* p = spec;
+    *p++ = '%';
+    if (flags & std::ios_base::showpos) *p++ = '+';
+    if (flags & std::ios_base::showpoint) *p++ = '#';
+    if (!hex) {
+      *p++ = '.';
+      *p++ = '*';
     }
+    if constexpr (sizeof(Floating) != sizeof(double)) *p++ = 'L';
+    char conversion = floatField == std::ios_base::fixed        ? 'f'
+                      : floatField == std::ios_base::scientific ? 'e'
+                      : hex                                     ? 'a'
+                                                                : 'g';
+    // As the classic num_put: uppercase applies to all but fixed notation ("inf" stays lower case).
+    if ((flags & std::ios_base::uppercase) && conversion != 'f')
+      conversion = static_cast<char>(conversion - 'a' + 'A');
+    *p++ = conversion;
+    *p = '\0';
+    const int precision = io.precision() < 0 ? 6 : static_cast<int>(io.precision());
+
+    char small[64];
+    std::string text;
+    const int length = hex ? std::snprintf(small, sizeof small, spec, v)
+                           : std::snprintf(small, sizeof small, spec, precision, v);
+    if (length < 0) return out;
+    if (static_cast<std::size_t>(length) < sizeof small) {
+      text.assign(small, static_cast<std::size_t>(length));
+    } else {  // a long fixed number: 1e300 has 301 digits before the point
+      text.resize(static_cast<std::size_t>(length) + 1);
+      if (hex) {
+        std::snprintf(text.data(), text.size(), spec, v);
+      } else {
+        std::snprintf(text.data(), text.size(), spec, precision, v);
+      }
+      text.resize(static_cast<std::size_t>(length));
+    }
+    if (!hex) text = widenExponent(std::move(text));  // hexfloat digits include 'e'
     return pad(out, io, fill, text);
   }
 

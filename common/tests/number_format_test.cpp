@@ -90,6 +90,38 @@ TEST(NumberFormat, HonoursStreamSettings) {
             "0.410000|1000000.000000|1.23e+004|1.00E-007|    1e+006|2.5     |-0001e-005|7.5");
 }
 
+// The facet must agree with the plain stream in everything but the exponent's width, for every
+// combination of the flags a program may set.
+TEST(NumberFormat, AgreesWithThePlainStreamApartFromTheExponent) {
+  const double values[] = {0.0, -0.0, 1.0, 0.5, 2.0 / 3.0, -1234567.891, 3.2e-5, 1e-300, 1e300,
+                           123456789012.0, 0.1, 9.9999999e-5, 1.0 / 0.0, -1.0 / 0.0};
+  const std::ios_base::fmtflags fields[] = {std::ios_base::fmtflags{}, std::ios_base::fixed,
+                                            std::ios_base::scientific};
+  const std::ios_base::fmtflags extras[] = {std::ios_base::fmtflags{}, std::ios_base::showpos,
+                                            std::ios_base::showpoint, std::ios_base::uppercase};
+  for (double value : values) {
+    for (auto field : fields) {
+      for (auto extra : extras) {
+        for (int precision : {-1, 0, 1, 6, 17, 40}) {
+          std::ostringstream ours, plain;
+          common::useDefaultNumberFormat(ours);
+          for (std::ostringstream* s : {&ours, &plain}) {
+            s->setf(field, std::ios_base::floatfield);
+            s->setf(extra);
+            s->precision(precision);
+            *s << value << '|' << static_cast<long double>(value);
+          }
+          const std::string expected = plain.str();
+          const std::size_t bar = expected.find('|');
+          SCOPED_TRACE(expected);
+          EXPECT_EQ(ours.str(), common::widenExponent(expected.substr(0, bar)) + "|" +
+                                    common::widenExponent(expected.substr(bar + 1)));
+        }
+      }
+    }
+  }
+}
+
 TEST(NumberFormat, InstallingTwiceIsHarmless) {
   std::ostringstream out;
   common::useDefaultNumberFormat(out);

@@ -1,0 +1,4 @@
+if(TARGET probtally_lib)
+  add_fuzz_target(NAME probtally SOURCE probtally_fuzz.cpp LIBS probtally_lib
+                  SEEDS probtally/samples/weather.csv probtally/samples/weather.txt)
+endif()

@@ -1,0 +1,49 @@
+// The entry of probtally and probtally2: read and echo, count, convert, reclassify, wait.
+#include "run.hpp"
+
+#include <fstream>
+#include <istream>
+#include <ostream>
+
+#include "common/files.hpp"
+#include "common/number_format.hpp"
+#include "probability_table.hpp"
+#include "reclassification.hpp"
+#include "texts.hpp"
+
+namespace probtally {
+
+void classifyWeatherFile(std::istream& file, std::ostream& out) {
+  out << text::kRawDataHeading << std::endl;
+  BayesTables tables;
+  const std::string problem = readWeatherRecords(file, out, tables.weatherRecords);
+  if (!problem.empty()) {
+    out << problem << std::endl;
+    return;
+  }
+  countFrequencies(tables);
+  printCountsAndConditionals(tables, out);
+  printProbabilities(tables, out);
+  reclassifyRecords(tables, out);
+}
+
+int run(const Settings& settings, std::istream& in, std::ostream& out,
+        const std::filesystem::path& folder) {
+  common::useDefaultNumberFormat(out);
+  // Binary: a CR LF line end is taken apart by the reader, alike on every platform.
+  std::ifstream file(common::dataPath(folder, {settings.fileName}),
+                     std::ios::in | std::ios::binary);
+  if (file) {
+    classifyWeatherFile(file, out);
+  } else {
+    out << text::kFailToOpen << std::endl;
+  }
+  if (settings.waitsForCharacter) {
+    out.flush();
+    const int code = in.get();  // the character's code as an unsigned byte, -1 at end of input
+    out << code << std::flush;
+  }
+  return 0;
+}
+
+}  // namespace probtally
