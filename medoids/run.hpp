@@ -1,0 +1,18 @@
+// One whole run of medoids, as the program's entry performs it.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+
+namespace medoids {
+
+/// Prints the matrix, draws the initial medoids from the runtime generator seeded with `seed`,
+/// runs the swap search and prints the medoids and the two clusters on `out`. Returns 0, the exit
+/// status, also when a queue cannot be created (the run then ends after "Out of space!").
+int run(std::ostream& out, std::uint32_t seed);
+
+/// The same run from the given initial medoids (different object indices 0 to 4) instead of a
+/// random draw. Throws std::invalid_argument for any other pair, before printing anything.
+int runFrom(std::ostream& out, int firstMedoid, int secondMedoid);
+
+}  // namespace medoids

@@ -1,0 +1,141 @@
+// The steps of PAM on the built-in matrix: swap costs, the scan's tie rule, the stop rule, the
+// nearest medoid and the seeded draw of the initial medoids.
+#include "pam.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace medoids {
+namespace {
+
+int index(char letter) { return letter - 'A'; }
+
+PamObjects withMedoids(const char* pair) {
+  PamObjects objects = makeObjects();
+  setInitialMedoids(objects, index(pair[0]), index(pair[1]));
+  return objects;
+}
+
+std::string medoidLetters(const PamObjects& objects) {
+  std::string letters;
+  for (const PamObject& object : objects) {
+    if (object.isMedoid) letters += object.name;
+  }
+  return letters;
+}
+
+TEST(PamObjects, AreAToEInOrderAndNoMedoid) {
+  const PamObjects objects = makeObjects();
+  EXPECT_EQ(medoidLetters(objects), "");
+  for (int i = 0; i < kObjectCount; ++i) EXPECT_EQ(objects[i].name, 'A' + i);
+}
+
+// Each cost is the new minus the old total distance of A..E to their nearer medoid, summed by
+// hand from the matrix rows (from A, B the old total is 0+0+2+2+3 = 7).
+TEST(SwapCost, IsTheChangeOfTheTotalDistance) {
+  const struct {
+    const char* medoids;
+    char out, in;
+    double cost;
+  } cases[] = {
+      {"AB", 'A', 'C', -2}, {"AB", 'B', 'C', -2}, {"AB", 'A', 'D', -2},
+      {"AB", 'B', 'D', -2}, {"AB", 'A', 'E', -1}, {"AB", 'B', 'E', -2},
+      {"BC", 'B', 'A', 0},  {"BC", 'C', 'A', 2},  {"BC", 'B', 'D', 2},
+      {"BC", 'C', 'D', 0},  {"BC", 'B', 'E', 0},  {"BC", 'C', 'E', 1},
+  };
+  const DistanceMatrix matrix = adjacencyMatrix();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.medoids) + " " + c.out + " for " + c.in);
+    const MedoidList list = medoidList(withMedoids(c.medoids));
+    EXPECT_EQ(swapCost(list, index(c.out), index(c.in), matrix), c.cost);
+  }
+}
+
+TEST(SwapSearch, TakesTheFirstOfTiedSwapsInScanOrder) {
+  // From A, B four swaps lower the cost by 2; candidate C comes first, and for it medoid A.
+  PamObjects objects = withMedoids("AB");
+  const MedoidSwap best = bestSwap(objects, adjacencyMatrix());
+  EXPECT_EQ(best.out, index('A'));
+  EXPECT_EQ(best.in, index('C'));
+  EXPECT_EQ(best.cost, -2);
+  const auto swaps = swapSearch(objects, adjacencyMatrix());
+  ASSERT_EQ(swaps.size(), 1u);
+  EXPECT_EQ(medoidLetters(objects), "BC");
+}
+
+TEST(SwapSearch, StopsWhenTheBestChangeIsExactlyZero) {
+  // From B, C the best swaps (B for A, C for D, B for E) all leave the cost unchanged.
+  PamObjects objects = withMedoids("BC");
+  const MedoidSwap best = bestSwap(objects, adjacencyMatrix());
+  EXPECT_EQ(best.cost, 0);
+  EXPECT_EQ(best.out, index('B'));
+  EXPECT_EQ(best.in, index('A'));
+  EXPECT_TRUE(swapSearch(objects, adjacencyMatrix()).empty());
+  EXPECT_EQ(medoidLetters(objects), "BC");
+
+  // Equal distances everywhere: every swap costs 0, so nothing moves.
+  DistanceMatrix flat{};
+  for (auto& row : flat) row.fill(1);
+  objects = withMedoids("DE");
+  EXPECT_TRUE(swapSearch(objects, flat).empty());
+  EXPECT_EQ(medoidLetters(objects), "DE");
+}
+
+TEST(NearestMedoid, IsTheNearerOneAndTheFirstOnATie) {
+  const struct {
+    const char* medoids;
+    char x, nearest;
+  } cases[] = {
+      {"AC", 'B', 'A'},  // 1 against 2
+      {"AC", 'D', 'C'},  // 2 against 1
+      {"AB", 'C', 'A'},  // 2 and 2: the first medoid
+      {"AB", 'E', 'A'},  // 3 and 3
+      {"BD", 'E', 'B'},  // 3 and 3
+      {"CE", 'D', 'C'},  // 1 against 3
+      {"CE", 'B', 'C'},  // 2 against 3
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.medoids) + " " + c.x);
+    const MedoidList list = medoidList(withMedoids(c.medoids));
+    EXPECT_EQ(nearestMedoid(list, index(c.x), adjacencyMatrix()), index(c.nearest));
+  }
+}
+
+// The draws are those of the runtime generator (state * 214013 + 2531011, bits 16 to 30), taken
+// modulo 5; a second draw equal to the first is drawn again.
+TEST(ChooseInitialMedoids, TakesTheGeneratorsDrawsModuloFive) {
+  const struct {
+    std::uint32_t seed;
+    const char* medoids;
+  } cases[] = {
+      {1, "BC"},           // 41, 18467: the generator's first values
+      {4, "AB"},           // B is drawn first
+      {6, "DE"},           // 58, 6673 (both D), then 30119
+      {13, "BD"},          // 81, 16376, 24096 (all B), then 20348
+      {42, "AE"},          // 175, 400 (both A), then 17869
+      {4294967295u, "AE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seed);
+    PamObjects objects = makeObjects();
+    for (PamObject& object : objects) object.isMedoid = true;  // cleared first
+    chooseInitialMedoids(objects, c.seed);
+    EXPECT_EQ(medoidLetters(objects), c.medoids);
+  }
+}
+
+TEST(SetInitialMedoids, RejectsAnythingButTwoDifferentObjects) {
+  PamObjects objects = makeObjects();
+  for (const auto& pair : {std::pair{0, 0}, std::pair{-1, 2}, std::pair{1, 5}}) {
+    EXPECT_THROW(setInitialMedoids(objects, pair.first, pair.second), std::invalid_argument);
+  }
+  setInitialMedoids(objects, 4, 0);
+  EXPECT_EQ(medoidLetters(objects), "AE");
+}
+
+}  // namespace
+}  // namespace medoids
