@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the suite and runs every test: the tests built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, a Release build, and the Windows build under Wine where it can run.
+# UndefinedBehaviorSanitizer, a Release build, a short fuzz run of every reader, and the Windows
+# build under Wine where it can run.
 # Installs missing build tools when run as root on Debian. Exits non-zero when anything fails.
 set -uo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
-ensure_packages cmake g++ make libgtest-dev gnuplot-nox
+ensure_packages cmake g++ make libgtest-dev gnuplot-nox clang libclang-rt-14-dev
 
 jobs=$(nproc 2>/dev/null || echo 2)
 werror=OFF
@@ -33,6 +34,9 @@ if build build/release -DCMAKE_BUILD_TYPE=Release; then
 else
   status=1
 fi
+echo "== fuzz smoke run (libFuzzer, 5 s per target; fuzz/run.sh SECONDS for a long run)"
+fuzz/run.sh 5 || status=1
+
 echo "== Windows build (MinGW-w64), tests under Wine"
 if windows/test.sh --can-run; then
   windows/test.sh || status=1
