@@ -1,0 +1,108 @@
+// Tests of the printed and written output on networks with hand-set weights: the weight listing,
+// the thirteen result files, and a training that meets the stop rule in its first epoch.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "bp_network.hpp"
+#include "common/number_format.hpp"
+#include "common/testing/support.hpp"
+
+namespace neuronet {
+namespace {
+
+namespace fs = std::filesystem;
+using common::testing::gbkToUtf8;
+using common::testing::readFile;
+using common::testing::TempDir;
+
+std::map<std::string, std::string> filesIn(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder))
+    files[entry.path().filename().string()] = readFile(entry.path());
+  return files;
+}
+
+BpNetwork zeroWeights() {
+  BpNetwork network(1);
+  for (auto& layer : network.W)
+    for (auto& neuron : layer)
+      for (double& w : neuron) w = 0;
+  return network;
+}
+
+TEST(WeightListing, OneLinePerNeuronThenTwoEmptyLines) {
+  BpNetwork network(1);
+  // W[l][j][k] = l + j / 10 + k / 100, so each value names its own cell.
+  for (int l = 1; l < kLayers; ++l)
+    for (int j = 0; j < layerSizes[l]; ++j)
+      for (int k = 0; k <= layerSizes[l - 1]; ++k) network.W[l][j][k] = l + j / 10.0 + k / 100.0;
+  std::ostringstream out;
+  common::useDefaultNumberFormat(out);
+  network.printWeights(out);
+  const std::string s = "          ";  // ten spaces after every value
+  const std::string expected =
+      "训练后的权系数\n"
+      "1" + s + "1.01" + s + "1.02" + s + "\n" +
+      "1.1" + s + "1.11" + s + "1.12" + s + "\n" +
+      "1.2" + s + "1.21" + s + "1.22" + s + "\n" +
+      "1.3" + s + "1.31" + s + "1.32" + s + "\n" +
+      "2" + s + "2.01" + s + "2.02" + s + "2.03" + s + "2.04" + s + "\n" +
+      "2.1" + s + "2.11" + s + "2.12" + s + "2.13" + s + "2.14" + s + "\n" +
+      "2.2" + s + "2.21" + s + "2.22" + s + "2.23" + s + "2.24" + s + "\n" +
+      "2.3" + s + "2.31" + s + "2.32" + s + "2.33" + s + "2.34" + s + "\n" +
+      "3" + s + "3.01" + s + "3.02" + s + "3.03" + s + "3.04" + s + "\n" +
+      "3.1" + s + "3.11" + s + "3.12" + s + "3.13" + s + "3.14" + s + "\n" +
+      "4" + s + "4.01" + s + "4.02" + s + "\n\n\n";
+  EXPECT_EQ(gbkToUtf8(out.str()), expected);
+}
+
+TEST(ResultFiles, ZeroWeightsGiveTheReferenceFiles) {
+  // Every output is sigmoid(0) = 0.5, so every estimate is 1.5; the expected files come from
+  // tests/reference/results_reference.py.
+  BpNetwork network = zeroWeights();
+  TempDir dir;
+  network.writeResults(dir.path());
+  const auto written = filesIn(dir.path());
+  const auto expected = filesIn(fs::path(NEURONET_TEST_DATA) / "golden" / "zero_weights");
+  ASSERT_EQ(expected.size(), 13u);
+  EXPECT_EQ(written, expected);
+  EXPECT_EQ(written.at("Q_End.txt"), "");
+}
+
+TEST(ResultFiles, AFolderThatCannotBeWrittenLosesOnlyTheFiles) {
+  BpNetwork network = zeroWeights();
+  TempDir dir;
+  EXPECT_NO_THROW(network.writeResults(dir.path() / "missing"));
+  EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
+TEST(Training, MetInTheFirstEpochWritesNoProgress) {
+  // Zero weights give 0.5 for every sample; with every target 0.5 the first epoch updates nothing.
+  BpNetwork network = zeroWeights();
+  for (auto& row : network.targets)
+    for (double& t : row) t = 0.5;
+  TempDir dir;
+  std::ostringstream console, allWeights, errorTrace;
+  common::useDefaultNumberFormat(console);
+  network.train(console, allWeights, errorTrace, dir.path());
+  EXPECT_EQ(console.str(), "0\n");  // only the final error line
+  EXPECT_EQ(allWeights.str(), "");
+  EXPECT_EQ(errorTrace.str(), "");
+  const std::map<std::string, std::string> empty = {
+      {"Out_count.txt", ""},  {"W[2][0][0].txt", ""}, {"W[2][1][1].txt", ""},
+      {"W[1][0][0].txt", ""}, {"W[1][1][0].txt", ""}, {"W[3][0][1].txt", ""}};
+  EXPECT_EQ(filesIn(dir.path()), empty);
+
+  // The same training with a folder that cannot be written still runs and prints.
+  std::ostringstream again;
+  common::useDefaultNumberFormat(again);
+  network.train(again, allWeights, errorTrace, dir.path() / "missing");
+  EXPECT_EQ(again.str(), "0\n");
+}
+
+}  // namespace
+}  // namespace neuronet
