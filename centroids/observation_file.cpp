@@ -1,0 +1,206 @@
+#include "observation_file.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <locale>
+#include <new>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+#include "texts.hpp"
+
+namespace centroids {
+
+namespace {
+
+// The white space of the classic locale, which formatted extraction skips.
+bool isSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+WordReader::WordReader(std::istream& in) : in(in), buffer(kBufferBytes) {}
+
+bool WordReader::refill() {
+  if (begin > 0) {
+    std::memmove(buffer.data(), buffer.data() + begin, end - begin);
+    end -= begin;
+    begin = 0;
+  }
+  if (end == buffer.size() || !in) return false;
+  in.read(buffer.data() + end, static_cast<std::streamsize>(buffer.size() - end));
+  const auto got = static_cast<std::size_t>(in.gcount());
+  end += got;
+  return got > 0;
+}
+
+std::string_view WordReader::next() {
+  truncated = false;
+  // Skip white space, counting lines.
+  for (;;) {
+    while (begin < end && isSpace(buffer[begin])) {
+      if (buffer[begin] == '\n') ++lineNumber;
+      ++begin;
+    }
+    if (begin < end) break;
+    if (!refill()) return {};
+  }
+  // The word runs up to the next white space or the end of the input.
+  std::size_t length = 0;
+  for (;;) {
+    while (begin + length < end && !isSpace(buffer[begin + length])) ++length;
+    if (begin + length < end) break;
+    if (begin == 0 && end == buffer.size()) return skipLongWord();
+    if (!refill()) break;  // refill moves the word to the front of the buffer
+  }
+  const std::string_view word(buffer.data() + begin, length);
+  begin += length;
+  return word;
+}
+
+std::string_view WordReader::skipLongWord() {
+  truncated = true;
+  for (;;) {
+    begin = end = 0;  // drop what is buffered of the word
+    if (!refill()) break;
+    while (begin < end && !isSpace(buffer[begin])) ++begin;
+    if (begin < end) break;
+  }
+  return {};
+}
+
+CountWord parseCount(std::string_view word, int& value) {
+  std::size_t i = 0;
+  const bool negative = !word.empty() && word[0] == '-';
+  if (!word.empty() && (word[0] == '+' || word[0] == '-')) ++i;
+  if (i == word.size()) return CountWord::kNotWhole;
+  constexpr std::int64_t kBeyond = std::int64_t{INT_MAX} + 1;  // saturate there: no overflow
+  std::int64_t magnitude = 0;
+  for (; i < word.size(); ++i) {
+    if (!isDigit(word[i])) return CountWord::kNotWhole;
+    magnitude = std::min(magnitude * 10 + (word[i] - '0'), kBeyond);
+  }
+  if (negative) {
+    value = static_cast<int>(-magnitude);  // -2^31 at the least
+    return CountWord::kWhole;
+  }
+  if (magnitude > INT_MAX) return CountWord::kTooLarge;
+  value = static_cast<int>(magnitude);
+  return CountWord::kWhole;
+}
+
+std::optional<double> parseCoordinate(std::string_view word) {
+  // Check the shape that extraction accepts before converting.
+  std::size_t i = 0;
+  if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < word.size() && isDigit(word[i])) ++i, ++digits;
+  if (i < word.size() && word[i] == '.') {
+    ++i;
+    while (i < word.size() && isDigit(word[i])) ++i, ++digits;
+  }
+  if (digits == 0) return std::nullopt;
+  if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {
+    ++i;
+    if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
+    const std::size_t exponentStart = i;
+    while (i < word.size() && isDigit(word[i])) ++i;
+    if (i == exponentStart) return std::nullopt;
+  }
+  if (i != word.size()) return std::nullopt;
+
+  // from_chars rounds correctly, as extraction does; it takes no '+' sign.
+  const char* first = word.data() + (word[0] == '+' ? 1 : 0);
+  const char* last = word.data() + word.size();
+  double value = 0.0;
+  const auto result = std::from_chars(first, last, value);
+  if (result.ec == std::errc{} && result.ptr == last) return value;
+  if (result.ec != std::errc::result_out_of_range) return std::nullopt;
+  // Out of range: overflow is a failed extraction, underflow is read as extraction reads it.
+  std::istringstream slow{std::string(word)};
+  slow.imbue(std::locale::classic());
+  if (!(slow >> value)) return std::nullopt;
+  return value;
+}
+
+namespace {
+
+std::string countMessage(const char* name, const char* problem) {
+  return std::string(text::kCountPrefix) + name + problem;
+}
+
+// Reads one of n, d, k: a whole number of at least 1.
+int readCount(WordReader& words, const char* name) {
+  const std::string_view word = words.next();
+  if (word.empty() && !words.tooLong()) throw ObservationError(text::kEndsBefore + std::string(name));
+  int value = 0;
+  const CountWord kind = words.tooLong() ? CountWord::kNotWhole : parseCount(word, value);
+  if (kind == CountWord::kNotWhole) throw ObservationError(countMessage(name, text::kNotWholeNumber));
+  if (kind == CountWord::kTooLarge) throw ObservationError(countMessage(name, text::kTooLarge));
+  if (value < 1) throw ObservationError(countMessage(name, text::kNotPositive));
+  return value;
+}
+
+std::string noMemoryMessage(int n, int d) {
+  return text::kNoMemoryPrefix + std::to_string(n) + text::kNoMemoryMiddle + std::to_string(d) +
+         text::kNoMemorySuffix;
+}
+
+}  // namespace
+
+Observations readObservations(std::istream& in) {
+  WordReader words(in);
+  const int n = readCount(words, text::kNumberOfPoints);
+  const int d = readCount(words, text::kDimension);
+  const int k = readCount(words, text::kNumberOfClusters);
+  if (k > n) {
+    throw ObservationError(text::kMoreClustersPrefix + std::to_string(k) + text::kMoreClustersMiddle +
+                           std::to_string(n) + text::kMoreClustersSuffix);
+  }
+  // n × d < 2^62 always fits 64 bits; the bytes of n × d doubles (with the last block's padding)
+  // must also fit the address space. Storage grows only as coordinates actually arrive.
+  const std::uint64_t coordinates = std::uint64_t(n) * std::uint64_t(d);
+  const std::uint64_t paddedCoordinates =
+      (std::uint64_t(n) + ObservationTable::kLanes - 1) / ObservationTable::kLanes *
+      ObservationTable::kLanes * std::uint64_t(d);
+  if (paddedCoordinates > std::uint64_t(std::numeric_limits<std::ptrdiff_t>::max()) / sizeof(double)) {
+    throw ObservationError(noMemoryMessage(n, d));
+  }
+
+  try {
+    Observations result{k, ObservationTable(d, n)};
+    for (int i = 0; i < n; ++i) {
+      result.points.addPoint();
+      for (int j = 0; j < d; ++j) {
+        const std::string_view word = words.next();
+        if (word.empty() && !words.tooLong()) {
+          const std::uint64_t read = std::uint64_t(i) * std::uint64_t(d) + std::uint64_t(j);
+          throw ObservationError(text::kEndsAfterPrefix + std::to_string(read) + text::kEndsAfterMiddle +
+                                 std::to_string(coordinates) + text::kEndsAfterSuffix);
+        }
+        const std::optional<double> value = words.tooLong() ? std::nullopt : parseCoordinate(word);
+        if (!value) {
+          throw ObservationError(text::kNotNumberPrefix + std::to_string(words.line()) +
+                                 text::kNotNumberCoordinate + std::to_string(j + 1) +
+                                 text::kNotNumberPoint + std::to_string(i + 1) + text::kNotNumberSuffix);
+        }
+        result.points.set(i, j, *value);
+      }
+    }
+    return result;
+  } catch (const std::bad_alloc&) {
+    throw ObservationError(noMemoryMessage(n, d));
+  } catch (const std::length_error&) {
+    throw ObservationError(noMemoryMessage(n, d));
+  }
+}
+
+}  // namespace centroids

@@ -1,0 +1,49 @@
+// ObservationTable: the observations, stored so that a pass can work on eight points at once.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "point_vector.hpp"
+
+namespace centroids {
+
+/// Points of one dimension, numbered from 0 in the order added. They are kept in blocks of
+/// `kLanes` points, coordinate by coordinate: block b holds coordinate j of points 8b .. 8b+7 at
+/// block(b)[j * kLanes + 0 .. 7]. The distance loop then runs over the eight points of a block
+/// with plain element-wise arithmetic that the compiler vectorises, each point's sum keeping its
+/// own order. Lanes past the last point of the last block hold 0.0 and belong to no point.
+class ObservationTable {
+ public:
+  static constexpr int kLanes = 8;
+
+  /// An empty table. `expectedPoints` only caps how far the storage grows ahead of the points.
+  ObservationTable(int dimension, int expectedPoints);
+
+  /// Appends a point with every coordinate 0.0; returns its number.
+  int addPoint();
+  void set(int point, int coordinate, double value) { data[offset(point, coordinate)] = value; }
+
+  int size() const { return count; }
+  int dimension() const { return dims; }
+  double value(int point, int coordinate) const { return data[offset(point, coordinate)]; }
+  /// Copies point `point` into `into`, resizing it first when it is empty.
+  void copyPoint(int point, PointVector& into) const;
+
+  int blockCount() const { return (count + kLanes - 1) / kLanes; }
+  const double* block(int b) const { return data.data() + static_cast<std::size_t>(b) * blockSize(); }
+
+ private:
+  std::size_t blockSize() const { return static_cast<std::size_t>(dims) * kLanes; }
+  std::size_t offset(int point, int coordinate) const {
+    return static_cast<std::size_t>(point / kLanes) * blockSize() +
+           static_cast<std::size_t>(coordinate) * kLanes + static_cast<std::size_t>(point % kLanes);
+  }
+
+  int dims;
+  int count = 0;
+  std::size_t capacityCap;  // doubles needed for all expected points
+  std::vector<double> data;
+};
+
+}  // namespace centroids

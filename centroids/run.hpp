@@ -1,0 +1,18 @@
+// One whole run of centroids, as main does it.
+#pragma once
+
+#include <filesystem>
+#include <istream>
+#include <ostream>
+
+namespace centroids {
+
+/// Reads the observations from `in`, clusters them and prints one block per cluster: its heading,
+/// its centre and its members. A file that cannot be clustered prints one line saying why.
+void clusterObservations(std::istream& in, std::ostream& out);
+
+/// Opens observations.txt in `folder` ("" for the working folder) and clusters it; a file that
+/// does not open prints "open observations.txt is fail!". Always returns exit status 0.
+int run(std::ostream& out, const std::filesystem::path& folder);
+
+}  // namespace centroids
