@@ -1,4 +1,6 @@
 if(TARGET centroids_lib)
   add_fuzz_target(NAME centroids SOURCE centroids_fuzz.cpp LIBS centroids_lib
-                  SEEDS centroids/samples/observations.txt)
+                  SEEDS centroids/samples/observations.txt
+                        centroids/tests/golden/worked_example/observations.txt
+                        centroids/tests/golden/truncated_file/observations.txt)
 endif()
