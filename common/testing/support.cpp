@@ -106,6 +106,20 @@ std::string textLines(std::string_view text) {
 #endif
 }
 
+std::string readTextFile(const std::filesystem::path& path) {
+  std::string text = readFile(path);
+#ifdef _WIN32
+  std::string lines;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    lines += text[i];
+  }
+  return lines;
+#else
+  return text;
+#endif
+}
+
 std::string readFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) throw std::runtime_error("cannot read " + path.string());

@@ -67,8 +67,9 @@ TEST(ResultFiles, ZeroWeightsGiveTheReferenceFiles) {
   TempDir dir;
   network.writeResults(dir.path());
   const auto written = filesIn(dir.path());
-  const auto expected = filesIn(fs::path(NEURONET_TEST_DATA) / "golden" / "zero_weights");
+  auto expected = filesIn(fs::path(NEURONET_TEST_DATA) / "golden" / "zero_weights");
   ASSERT_EQ(expected.size(), 13u);
+  for (auto& [name, text] : expected) text = common::testing::textLines(text);  // CR LF on Windows
   EXPECT_EQ(written, expected);
   EXPECT_EQ(written.at("Q_End.txt"), "");
 }

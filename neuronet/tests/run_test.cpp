@@ -72,7 +72,7 @@ struct Outcome {
     status = run(out, seed, dir.path());
     console = out.str();
     for (const auto& entry : fs::directory_iterator(dir.path()))
-      files[entry.path().filename().string()] = readFile(entry.path());
+      files[entry.path().filename().string()] = common::testing::readTextFile(entry.path());
   }
   TempDir dir;
   int status = -1;

@@ -18,6 +18,10 @@ std::string utf8ToGbk(std::string_view utf8);
 /// program leaves in a file it wrote in text mode.
 std::string textLines(std::string_view text);
 
+/// A text file as the program wrote it in text mode: its bytes, with every "\r\n" read back as
+/// "\n" on Windows (unchanged elsewhere). Throws when it cannot be read.
+std::string readTextFile(const std::filesystem::path& path);
+
 /// The whole file as bytes; throws when it cannot be read.
 std::string readFile(const std::filesystem::path& path);
 
