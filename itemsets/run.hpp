@@ -1,0 +1,19 @@
+// One whole run of itemsets, as main does it.
+#pragma once
+
+#include <iosfwd>
+
+#include "common/console.hpp"
+
+namespace itemsets {
+
+/// The wait for a key at the end of a run.
+using KeyWait = void (*)(std::istream& in, std::ostream& out);
+
+/// The dialogue, the mining with its report, and `waitForKey`. Reads only `in` and writes only `out`
+/// (a test passes its own wait, since the console's pause writes to the real console on Windows).
+/// When the input ends before both numbers are accepted it writes a line end and returns without
+/// mining or waiting. Returns the exit status, always 0.
+int run(std::istream& in, std::ostream& out, KeyWait waitForKey = common::waitForKey);
+
+}  // namespace itemsets

@@ -1,0 +1,120 @@
+#include "run.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "common/testing/support.hpp"
+
+using common::testing::gbkToUtf8;
+using common::testing::utf8ToGbk;
+
+namespace {
+
+const std::string kCountPrompt = "请输入事务数：";
+const std::string kSupportPrompt = "请输入最小阈值：";
+const std::string kRejected = "请输入大于0正整数！\n";
+const std::string kRule = "-------------运行结果如下：--------------\n";
+const std::string kHeader = "项  集  \t  频率\n";
+// The wait for a key, as a test sees it: a mark in the output, and one byte taken from the input
+// like the console's wait does (whose own prompt line the golden runs check on each platform).
+const std::string kPause = "<key>\n";
+void markWait(std::istream& in, std::ostream& out) {
+  out << "<key>" << std::endl;
+  in.get();
+}
+
+std::string prompts(int count) {
+  std::string text;
+  for (int i = 1; i <= count; ++i) text += "请输入第　" + std::to_string(i) + "个事务的项集(123 end)：";
+  return text;
+}
+
+// The whole console output of a run on `input` (both UTF-8); the run must end with status 0.
+std::string runOn(const std::string& input) {
+  std::istringstream in(utf8ToGbk(input));
+  std::ostringstream out;
+  EXPECT_EQ(itemsets::run(in, out, markWait), 0);
+  return gbkToUtf8(out.str());
+}
+
+// The one transaction (x) with threshold 1: a single block under level 1.
+const std::string kOnlyX = prompts(1) + kRule + "\n\n第 1 级频繁项集为：\n" + kHeader + "{ x  }  \t  1\n" + kPause;
+
+}  // namespace
+
+TEST(Run, PrintsTheWorkedExampleCompletely) {
+  EXPECT_EQ(runOn("3\n2\na b c 123\na b 123\na c 123\n"),
+            kCountPrompt + kSupportPrompt + prompts(3) + kRule +
+                "\n"
+                "\n"
+                "第 1 级频繁项集为：\n" + kHeader +
+                "{ a  }  \t  3\n"
+                "{ b  }  \t  2\n"
+                "{ c  }  \t  2\n"
+                "\n"
+                "\n"
+                "第 2 级频繁项集为：\n" + kHeader +
+                "{ a  b  }  \t  2\n"
+                "{ a  c  }  \t  2\n"
+                "\n"
+                "最终的频繁项集为：\n" + kHeader +
+                "{ a  b  }  \t  2\n"
+                "{ a  c  }  \t  2\n" + kPause);
+}
+
+TEST(Run, RejectsEveryWordButAPositiveNumberAtBothPrompts) {
+  const std::string badWords[] = {"0", "00", "-3", "+4", "2.5", "abc", "苹果", "2147483648"};
+  for (const std::string& bad : badWords) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(runOn(bad + "\n1\n1\nx 123\n"),
+              kCountPrompt + kRejected + kCountPrompt + kSupportPrompt + kOnlyX);
+    EXPECT_EQ(runOn("1\n" + bad + "\n" + bad + "\n1\nx 123\n"),
+              kCountPrompt + kSupportPrompt + kRejected + kSupportPrompt + kRejected + kSupportPrompt + kOnlyX);
+  }
+}
+
+TEST(Run, ReadsLeadingZerosAsTheNumber) {
+  // 002 transactions; a threshold of 007 is above every count, so only the final header shows.
+  EXPECT_EQ(runOn("002 007 x 123 x 123"),
+            kCountPrompt + kSupportPrompt + prompts(2) + kRule + "\n最终的频繁项集为：\n" + kHeader + kPause);
+}
+
+TEST(Run, TakesAllAnswersFromOneLine) {
+  EXPECT_EQ(runOn("2 1 x y 123 y 123\n"),
+            kCountPrompt + kSupportPrompt + prompts(2) + kRule +
+                "\n\n第 1 级频繁项集为：\n" + kHeader + "{ x  }  \t  1\n{ y  }  \t  2\n" +
+                "\n\n第 2 级频繁项集为：\n" + kHeader + "{ x  y  }  \t  1\n" + kPause);
+}
+
+// Whenever the input ends the run stops; it mines and waits for a key only once both numbers are in.
+TEST(Run, StopsAtTheEndOfInputAtEveryStage) {
+  const struct {
+    const char* what;
+    std::string input;
+    std::string printed;
+  } cases[] = {
+      {"no input at all", "", kCountPrompt + "\n"},
+      {"only rejected words", "abc 0", kCountPrompt + kRejected + kCountPrompt + kRejected + kCountPrompt + "\n"},
+      {"no threshold", "3", kCountPrompt + kSupportPrompt + "\n"},
+      {"threshold rejected, then the end", "3 x", kCountPrompt + kSupportPrompt + kRejected + kSupportPrompt + "\n"},
+      {"no transaction typed", "2 1\n",
+       kCountPrompt + kSupportPrompt + prompts(2) + kRule + "事务集为空！程序无法进行...\n" + kPause},
+      {"inside the first of three transactions: it keeps a and b, the others stay empty", "3 1 a b",
+       kCountPrompt + kSupportPrompt + prompts(3) + kRule + "\n\n第 1 级频繁项集为：\n" + kHeader +
+           "{ a  }  \t  1\n{ b  }  \t  1\n\n\n第 2 级频繁项集为：\n" + kHeader + "{ a  b  }  \t  1\n" + kPause},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(runOn(c.input), c.printed);
+  }
+}
+
+TEST(Run, WaitsForOneKeyAfterTheReport) {
+  std::istringstream in("1 1 x 123\nzq");
+  std::ostringstream out;
+  itemsets::run(in, out, markWait);
+  EXPECT_EQ(gbkToUtf8(out.str()), kCountPrompt + kSupportPrompt + kOnlyX);
+  EXPECT_EQ(in.get(), 'z');  // the key was the line end after 123; the rest stays unread
+}
