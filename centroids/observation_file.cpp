@@ -25,6 +25,8 @@ bool isSpace(char c) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 }  // namespace
 
 WordReader::WordReader(std::istream& in) : in(in), buffer(kBufferBytes) {}
@@ -44,15 +46,23 @@ bool WordReader::refill() {
 
 std::string_view WordReader::next() {
   truncated = false;
+  if (atStart) {
+    atStart = false;
+    refill();  // reads a whole buffer, or the whole input when it is shorter
+    if (std::string_view(buffer.data(), end).starts_with(kByteOrderMark)) begin = kByteOrderMark.size();
+  }
   // Skip white space, counting lines.
   for (;;) {
     while (begin < end && isSpace(buffer[begin])) {
-      if (buffer[begin] == '\n') ++lineNumber;
+      const char c = buffer[begin];
+      if (c == '\r' || (c == '\n' && !afterCr)) ++lineNumber;
+      afterCr = c == '\r';
       ++begin;
     }
     if (begin < end) break;
     if (!refill()) return {};
   }
+  afterCr = false;
   // The word runs up to the next white space or the end of the input.
   std::size_t length = 0;
   for (;;) {
@@ -133,16 +143,22 @@ std::optional<double> parseCoordinate(std::string_view word) {
 
 namespace {
 
-std::string countMessage(const char* name, const char* problem) {
+std::string countMessage(const char* name, const std::string& problem) {
   return std::string(text::kCountPrefix) + name + problem;
+}
+
+// What is wrong with a word that WordReader skipped as too long.
+std::string tooLongProblem() {
+  return text::kLongerThan + std::to_string(WordReader::kBufferBytes - 1) + text::kBytes;
 }
 
 // Reads one of n, d, k: a whole number of at least 1.
 int readCount(WordReader& words, const char* name) {
   const std::string_view word = words.next();
   if (word.empty() && !words.tooLong()) throw ObservationError(text::kEndsBefore + std::string(name));
+  if (words.tooLong()) throw ObservationError(countMessage(name, tooLongProblem()));
   int value = 0;
-  const CountWord kind = words.tooLong() ? CountWord::kNotWhole : parseCount(word, value);
+  const CountWord kind = parseCount(word, value);
   if (kind == CountWord::kNotWhole) throw ObservationError(countMessage(name, text::kNotWholeNumber));
   if (kind == CountWord::kTooLarge) throw ObservationError(countMessage(name, text::kTooLarge));
   if (value < 1) throw ObservationError(countMessage(name, text::kNotPositive));
@@ -166,7 +182,8 @@ Observations readObservations(std::istream& in) {
                            std::to_string(n) + text::kMoreClustersSuffix);
   }
   // n × d < 2^62 always fits 64 bits; the bytes of n × d doubles (with the last block's padding)
-  // must also fit the address space. Storage grows only as coordinates actually arrive.
+  // must also fit the address space. Storage grows only as coordinates actually arrive: a point
+  // joins the table (whose block holds eight points) once all its coordinates have been read.
   const std::uint64_t coordinates = std::uint64_t(n) * std::uint64_t(d);
   const std::uint64_t paddedCoordinates =
       (std::uint64_t(n) + ObservationTable::kLanes - 1) / ObservationTable::kLanes *
@@ -177,8 +194,9 @@ Observations readObservations(std::istream& in) {
 
   try {
     Observations result{k, ObservationTable(d, n)};
+    std::vector<double> point;  // the coordinates of point i read so far
     for (int i = 0; i < n; ++i) {
-      result.points.addPoint();
+      point.clear();
       for (int j = 0; j < d; ++j) {
         const std::string_view word = words.next();
         if (word.empty() && !words.tooLong()) {
@@ -189,11 +207,14 @@ Observations readObservations(std::istream& in) {
         const std::optional<double> value = words.tooLong() ? std::nullopt : parseCoordinate(word);
         if (!value) {
           throw ObservationError(text::kNotNumberPrefix + std::to_string(words.line()) +
-                                 text::kNotNumberCoordinate + std::to_string(j + 1) +
-                                 text::kNotNumberPoint + std::to_string(i + 1) + text::kNotNumberSuffix);
+                                 text::kNotNumberCoordinate + std::to_string(j + 1) + text::kNotNumberPoint +
+                                 std::to_string(i + 1) +
+                                 (words.tooLong() ? tooLongProblem() : text::kNotNumberSuffix));
         }
-        result.points.set(i, j, *value);
+        point.push_back(*value);
       }
+      result.points.addPoint();
+      for (int j = 0; j < d; ++j) result.points.set(i, j, point[static_cast<std::size_t>(j)]);
     }
     return result;
   } catch (const std::bad_alloc&) {

@@ -22,6 +22,7 @@ class ObservationError : public std::runtime_error {
 
 /// Splits a stream into words (runs of bytes between white space) through a buffer of its own, so
 /// that reading a number costs a scan and a conversion rather than a formatted extraction.
+/// A UTF-8 byte-order mark at the very start, as some editors save one, is skipped.
 class WordReader {
  public:
   static constexpr std::size_t kBufferBytes = std::size_t{1} << 16;
@@ -33,7 +34,8 @@ class WordReader {
   /// comes back empty with tooLong() set.
   std::string_view next();
   bool tooLong() const { return truncated; }
-  /// The line (from 1) on which the last word returned starts.
+  /// The line (from 1) on which the last word returned starts. CR LF, LF and a lone CR each end
+  /// a line, as editors show them.
   std::uint64_t line() const { return lineNumber; }
 
  private:
@@ -45,6 +47,8 @@ class WordReader {
   std::size_t begin = 0;
   std::size_t end = 0;
   bool truncated = false;
+  bool atStart = true;   // the byte-order mark is still to be looked for
+  bool afterCr = false;  // the last byte skipped was a CR: an LF right after it ends no new line
   std::uint64_t lineNumber = 1;
 };
 
@@ -69,8 +73,10 @@ struct Observations {
 
 /// Reads and checks the whole file. Throws ObservationError naming the first problem: a count
 /// that is missing, not a whole number, below 1 or too large, more clusters than points, counts
-/// whose coordinates could not be held in memory, a file that ends within the coordinates, or a
-/// coordinate that is not a number. Anything after the last coordinate is ignored.
+/// whose coordinates could not be held in memory, a file that ends within the coordinates, a
+/// coordinate that is not a number, or a count or coordinate longer than WordReader's buffer.
+/// Anything after the last coordinate is ignored. Memory grows with the coordinates read, never
+/// with what the counts promise.
 Observations readObservations(std::istream& in);
 
 }  // namespace centroids

@@ -11,8 +11,8 @@ constexpr std::size_t kFirstReservation = std::size_t{1} << 16;  // doubles: 512
 
 ObservationTable::ObservationTable(int dimension, int expectedPoints)
     : dims(dimension),
-      capacityCap(static_cast<std::size_t>((expectedPoints + kLanes - 1) / kLanes) *
-                  static_cast<std::size_t>(dimension) * kLanes) {
+      capacityCap((static_cast<std::size_t>(expectedPoints) + kLanes - 1) / kLanes *
+                  static_cast<std::size_t>(dimension) * kLanes) {  // in size_t: n may be INT_MAX
   assert(dimension > 0 && expectedPoints >= 0);
 }
 

@@ -30,7 +30,8 @@ class ObservationTable {
   /// Copies point `point` into `into`, resizing it first when it is empty.
   void copyPoint(int point, PointVector& into) const;
 
-  int blockCount() const { return (count + kLanes - 1) / kLanes; }
+  // Rounded up without count + kLanes - 1, which overflows for INT_MAX points.
+  int blockCount() const { return count / kLanes + (count % kLanes != 0 ? 1 : 0); }
   const double* block(int b) const { return data.data() + static_cast<std::size_t>(b) * blockSize(); }
 
  private:

@@ -29,6 +29,8 @@ const char kNotNumberPrefix[] = "observations.txt, line ";
 const char kNotNumberCoordinate[] = ": coordinate ";
 const char kNotNumberPoint[] = " of point ";
 const char kNotNumberSuffix[] = " is not a number";
+const char kLongerThan[] = " is longer than ";
+const char kBytes[] = " bytes";
 
 const char kClusterHeadingStart[] = "---- 第";
 const char kClusterHeadingEnd[] = "个聚类 ----\n";

@@ -31,6 +31,8 @@ extern const char kNotNumberPrefix[];    // + line + kNotNumberCoordinate + j + 
 extern const char kNotNumberCoordinate[];
 extern const char kNotNumberPoint[];
 extern const char kNotNumberSuffix[];
+extern const char kLongerThan[];         // a count or coordinate: + the longest word read + kBytes
+extern const char kBytes[];
 
 // The report: one block per cluster.
 extern const char kClusterHeadingStart[];

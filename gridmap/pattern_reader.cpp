@@ -41,7 +41,21 @@ bool scanInt(std::istream& in, int& value) {
   return true;
 }
 
+bool skipByteOrderMark(std::istream& in) {
+  std::streambuf* buffer = in.rdbuf();
+  if (buffer == nullptr) return false;
+  constexpr int kMark[] = {0xEF, 0xBB, 0xBF};
+  if (buffer->sgetc() != kMark[0]) return true;
+  // From here on the stream cannot be read either way; only a whole mark lets the numbers through.
+  for (int byte : kMark) {
+    if (buffer->sgetc() != byte) return false;
+    buffer->sbumpc();
+  }
+  return true;
+}
+
 void readPatternValues(std::istream& in, std::array<Pattern, kLetterCount>& patterns) {
+  if (!skipByteOrderMark(in)) return;
   for (Pattern& pattern : patterns) {
     for (auto& row : pattern) {
       for (int& pixel : row) {

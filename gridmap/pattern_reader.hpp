@@ -14,9 +14,14 @@ namespace gridmap {
 /// beyond the range of int is read as the nearest int (INT_MAX or INT_MIN).
 bool scanInt(std::istream& in, int& value);
 
-/// Reads up to 26 x 7 x 5 integers into `patterns`, pattern after pattern, row after row; line
-/// breaks carry no meaning. A read that fails leaves its value as it was; numbers after the
-/// 910th are not read.
+/// Skips a UTF-8 byte-order mark (EF BB BF) at the current position, as some editors save one at
+/// the start of a file. Returns false when the stream starts with 0xEF but not with a whole mark:
+/// that byte is no white space, sign or digit, so no number could be read from the stream.
+bool skipByteOrderMark(std::istream& in);
+
+/// Reads up to 26 x 7 x 5 integers into `patterns`, pattern after pattern, row after row, after a
+/// byte-order mark if there is one; line breaks carry no meaning. A read that fails leaves its
+/// value as it was; numbers after the 910th are not read.
 void readPatternValues(std::istream& in, std::array<Pattern, kLetterCount>& patterns);
 
 }  // namespace gridmap

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <utility>
 
 namespace infogain {
 
@@ -81,6 +82,13 @@ std::string majorityLabel(SampleTable samples) {
 std::unique_ptr<Id3Node> growTree(std::unique_ptr<Id3Node> node, SampleTable samples,
                                   std::vector<std::string> candidates, const TrainingSet& set,
                                   std::ostream& err) {
+  std::size_t nodesLeft = kMaxTreeNodes - 1;
+  return growTree(std::move(node), std::move(samples), std::move(candidates), set, err, nodesLeft);
+}
+
+std::unique_ptr<Id3Node> growTree(std::unique_ptr<Id3Node> node, SampleTable samples,
+                                  std::vector<std::string> candidates, const TrainingSet& set,
+                                  std::ostream& err, std::size_t& nodesLeft) {
   if (!node) node = std::make_unique<Id3Node>();
 
   // A pure node is a leaf of its class; with nothing left to split on, the majority decides.
@@ -116,6 +124,8 @@ std::unique_ptr<Id3Node> growTree(std::unique_ptr<Id3Node> node, SampleTable sam
   // One branch per value of the chosen attribute, grown over the samples carrying that value.
   const ValueList& values = valuesOfAttribute(set, chosen);
   const int column = columnOfAttribute(set, chosen, err);
+  if (values.size() > nodesLeft) throw TreeTooLarge(chosen, values.size());
+  nodesLeft -= values.size();
   SampleTable subset{set.columnNames};
   for (const std::string& value : values) {
     for (std::size_t r = 1; r < samples.size(); ++r) {
@@ -126,7 +136,7 @@ std::unique_ptr<Id3Node> growTree(std::unique_ptr<Id3Node> node, SampleTable sam
     if (subset.size() == 1) {
       child->label = majorityLabel(samples);
     } else {
-      child = growTree(std::move(child), subset, remaining, set, err);
+      child = growTree(std::move(child), subset, remaining, set, err, nodesLeft);
     }
     node->childNodes.push_back(std::move(child));
     subset.resize(1);

@@ -1,10 +1,13 @@
 // ID3 induction over the weather attributes: entropy, information gain and the grown tree.
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "training_set.hpp"
@@ -44,12 +47,34 @@ bool allRowsHaveLabel(SampleTable samples, std::string_view label);
 /// "yes" when at least as many samples are "yes" as not, else "no".
 std::string majorityLabel(SampleTable samples);
 
+/// The most nodes one tree may have (about 1 GB). Every split gives a branch to each value the
+/// attribute has in the whole training set, so a file with thousands of distinct values per column
+/// would otherwise grow billions of nodes and exhaust memory.
+constexpr std::size_t kMaxTreeNodes = 10'000'000;
+
+/// Thrown by growTree when a split would take the tree past its node limit.
+struct TreeTooLarge : std::runtime_error {
+  TreeTooLarge(std::string splitAttribute, std::size_t valueCount)
+      : std::runtime_error("tree too large"),
+        attribute(std::move(splitAttribute)),
+        values(valueCount) {}
+  std::string attribute;  // the attribute of the split that did not fit
+  std::size_t values;     // its number of values, one branch each
+};
+
 /// Grows `node` (created when absent) over `samples`, splitting on the candidate of greatest gain
 /// (the earliest on a tie, the first when no gain is positive) and giving that attribute one
 /// branch for every value it has in the whole training set; a branch no sample reaches becomes a
 /// leaf of this node's majority class. A split attribute without a column is reported on `err`.
+/// At most kMaxTreeNodes nodes are made; a split past that throws TreeTooLarge.
 std::unique_ptr<Id3Node> growTree(std::unique_ptr<Id3Node> node, SampleTable samples,
                                   std::vector<std::string> candidates, const TrainingSet& set,
                                   std::ostream& err);
+
+/// The same with an explicit allowance: `nodesLeft` is the number of nodes that may still be
+/// made besides `node` itself, and every split takes its branches from it.
+std::unique_ptr<Id3Node> growTree(std::unique_ptr<Id3Node> node, SampleTable samples,
+                                  std::vector<std::string> candidates, const TrainingSet& set,
+                                  std::ostream& err, std::size_t& nodesLeft);
 
 }  // namespace infogain

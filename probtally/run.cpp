@@ -1,9 +1,11 @@
 // The entry of probtally and probtally2: read and echo, count, convert, reclassify, wait.
 #include "run.hpp"
 
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <ostream>
+#include <system_error>
 
 #include "common/files.hpp"
 #include "common/number_format.hpp"
@@ -30,10 +32,16 @@ void classifyWeatherFile(std::istream& file, std::ostream& out) {
 int run(const Settings& settings, std::istream& in, std::ostream& out,
         const std::filesystem::path& folder) {
   common::useDefaultNumberFormat(out);
-  // Binary: a CR LF line end is taken apart by the reader, alike on every platform.
-  std::ifstream file(common::dataPath(folder, {settings.fileName}),
-                     std::ios::in | std::ios::binary);
-  if (file) {
+  const std::filesystem::path path = common::dataPath(folder, {settings.fileName});
+  // A folder of that name opens on some systems and then reads as an empty file; it is no weather
+  // file on any system.
+  std::error_code error;
+  std::ifstream file;
+  if (!std::filesystem::is_directory(path, error)) {
+    // Binary: a CR LF line end is taken apart by the reader, alike on every platform.
+    file.open(path, std::ios::in | std::ios::binary);
+  }
+  if (file.is_open()) {
     classifyWeatherFile(file, out);
   } else {
     out << text::kFailToOpen << std::endl;

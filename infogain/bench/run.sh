@@ -4,7 +4,9 @@
 # ROWS sample rows (default 20000) are drawn deterministically. Without DISTINCT the attributes take
 # the play-tennis values and the class follows the play-tennis rule with 10% of the days flipped,
 # so the tree grows to full depth. With DISTINCT, every attribute takes that many values (a user's
-# file with many values per column, where each split scans the node's rows once per value).
+# file with many values per column, where each split scans the node's rows once per value and
+# gives every value a branch: with thousands of values the tree passes its node limit and is
+# refused after the program has grown it that far).
 # The program is $BIN, default build/release/infogain/infogain (./demo.sh or ./test.sh builds it).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -41,10 +43,14 @@ awk -v rows="$rows" -v distinct="$distinct" '
     print "end"
   }' >"$work/input.txt"
 
-/usr/bin/time -v "$bin" <"$work/input.txt" >"$work/stdout.txt" 2>"$work/time.txt"
+/usr/bin/time -v -o "$work/time.txt" "$bin" <"$work/input.txt" >"$work/stdout.txt" 2>"$work/stderr.txt"
 seconds=$(sed -n 's/.*Elapsed (wall clock) time (h:mm:ss or m:ss): //p' "$work/time.txt")
 peak=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time.txt")
 echo "rows: $rows${distinct:+, $distinct values per attribute}"
-echo "$(tail -n 1 "$work/stdout.txt"), $(($(wc -l <"$work/stdout.txt") - 3)) tree lines"
+if [ -s "$work/stdout.txt" ]; then
+  echo "$(tail -n 1 "$work/stdout.txt"), $(($(wc -l <"$work/stdout.txt") - 3)) tree lines"
+else  # a tree past the node limit is refused on standard error
+  echo "no tree: $(head -n 1 "$work/stderr.txt")"
+fi
 echo "wall time (m:ss): $seconds"
 echo "peak memory: $peak KiB"
