@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace plots {
@@ -31,10 +32,12 @@ void mapFrame(std::ostringstream& out, const std::string& title) {
       << "set xlabel 'column'\nset ylabel 'row'\nunset key\n";
 }
 
-void nodeDots(std::ostringstream& out) {
+// A grey dot for every node that holds no letter.
+void nodeDots(std::ostringstream& out, const std::set<std::pair<int, int>>& labelled) {
   out << "$nodes << EOD\n";
   for (int r = 1; r <= kMapRows; ++r)
-    for (int c = 1; c <= kMapCols; ++c) out << c << ' ' << r << "\n";
+    for (int c = 1; c <= kMapCols; ++c)
+      if (!labelled.count({r, c})) out << c << ' ' << r << "\n";
   out << "EOD\nplot $nodes with points pt 7 ps 0.5 lc rgb '#bbbbbb' notitle\n";
 }
 
@@ -136,10 +139,13 @@ Picture claimPicture(const std::vector<std::pair<Node, char>>& claims) {
   std::ostringstream out;
   mapFrame(out, "self-organising map: the letter that claimed each node in training (" +
                     std::to_string(claims.size()) + " of 26)");
-  for (const auto& [node, letter] : claims)
+  std::set<std::pair<int, int>> labelled;
+  for (const auto& [node, letter] : claims) {
     out << "set label " << quoted(std::string(1, letter)) << " at " << node.col << ',' << node.row
         << " center font ',16' front textcolor rgb '#1f4e9e'\n";
-  nodeDots(out);
+    labelled.insert({node.row, node.col});
+  }
+  nodeDots(out, labelled);
   return {"gridmap-training", 900, 650, out.str()};
 }
 
@@ -169,12 +175,14 @@ Picture recognitionPicture(const std::array<std::optional<Node>, 26>& standard,
       cell.second = cell.first.size() == 1 ? same : cell.second && same;
     }
     out << "unset label\n";
+    std::set<std::pair<int, int>> labelled;
     for (const auto& [at, cell] : cells) {
+      labelled.insert(at);
       const char* colour = panel == 0 ? "#1f4e9e" : cell.second ? "#1a7f37" : "#c62828";
       out << "set label " << quoted(cell.first) << " at " << at.second << ',' << at.first
           << " center font ',13' front textcolor rgb '" << colour << "'\n";
     }
-    nodeDots(out);
+    nodeDots(out, labelled);
   }
   out << "unset multiplot\n";
   return {"gridmap-tests", 1400, 560, out.str()};
