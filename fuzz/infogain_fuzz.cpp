@@ -1,13 +1,26 @@
-// infogain on the fuzzer's bytes as standard input.
+// infogain on the fuzzer's bytes as standard input: once as the program runs, and once with a
+// small node limit, so that the refusal of an oversized tree (and the release of the part already
+// grown) is fuzzed too; inputs of a few kilobytes never reach the real limit.
 #include <sstream>
 #include <string>
 
 #include "fuzz_support.hpp"
+#include "id3_tree.hpp"
 #include "run.hpp"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::istringstream in{std::string(fuzz::bytes(data, size))};
+namespace {
+
+void runOn(const std::string& input, std::size_t maxNodes) {
+  std::istringstream in{input};
   std::ostringstream out, err;
-  infogain::run(in, out, err);
+  infogain::run(in, out, err, maxNodes);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string input(fuzz::bytes(data, size));
+  runOn(input, infogain::kMaxTreeNodes);
+  runOn(input, 1000);
   return 0;
 }
