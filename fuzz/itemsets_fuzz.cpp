@@ -6,7 +6,6 @@
 // subset of such a transaction is frequent, 2^n itemsets for n items).
 #include <set>
 #include <sstream>
-#include <streambuf>
 #include <string>
 
 #include "fuzz_support.hpp"
@@ -17,13 +16,6 @@ namespace {
 
 constexpr std::int32_t kMostTransactions = 100000;
 constexpr std::size_t kMostDistinctItems = 10;
-
-// Discards everything written to it.
-class NullBuffer : public std::streambuf {
- protected:
-  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
-};
 
 bool withinBounds(const std::string& bytes) {
   std::istringstream words(bytes);
@@ -50,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string bytes(fuzz::bytes(data, size));
   if (!withinBounds(bytes)) return -1;  // not added to the corpus
   std::istringstream in(bytes);
-  NullBuffer sink;
+  fuzz::NullBuffer sink;
   std::ostream out(&sink);
   itemsets::run(in, out, [](std::istream&, std::ostream&) {});
   return 0;
