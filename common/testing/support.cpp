@@ -106,6 +106,14 @@ std::string textLines(std::string_view text) {
 #endif
 }
 
+std::map<std::filesystem::path, std::string> filesBelow(const std::filesystem::path& root) {
+  std::map<std::filesystem::path, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.is_regular_file()) files[std::filesystem::relative(entry.path(), root)] = readFile(entry.path());
+  }
+  return files;
+}
+
 std::string readTextFile(const std::filesystem::path& path) {
   std::string text = readFile(path);
 #ifdef _WIN32

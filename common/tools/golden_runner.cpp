@@ -79,14 +79,6 @@ Options parseOptions(int argc, char** argv) {
   return options;
 }
 
-std::map<fs::path, std::string> snapshot(const fs::path& root) {
-  std::map<fs::path, std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    if (entry.is_regular_file()) files[fs::relative(entry.path(), root)] = readFile(entry.path());
-  }
-  return files;
-}
-
 // Runs the program in `work` and returns its wait status.
 int runProgram(const Options& options, const fs::path& work, const fs::path& outFile,
                const fs::path& errFile) {
@@ -182,7 +174,7 @@ int main(int argc, char** argv) {
   for (const fs::path& input : options.inputs) {
     fs::copy(input, work / input.filename(), fs::copy_options::recursive);
   }
-  const auto inputFiles = snapshot(work);
+  const auto inputFiles = common::testing::filesBelow(work);
   const fs::path outFile = scratch.path() / "stdout";
   const fs::path errFile = scratch.path() / "stderr";
 
@@ -205,7 +197,7 @@ int main(int argc, char** argv) {
   }
 
   const fs::path expectedFiles = options.expected / "files";
-  for (const auto& [relative, bytes] : snapshot(work)) {
+  for (const auto& [relative, bytes] : common::testing::filesBelow(work)) {
     const fs::path expected = expectedFiles / relative;
     if (fs::exists(expected)) {
       ok = matches(relative.string(), bytes, expected, options) && ok;

@@ -17,6 +17,7 @@ namespace gridmap {
 namespace {
 
 namespace fs = std::filesystem;
+using common::testing::filesBelow;
 using common::testing::readFile;
 using common::testing::TempDir;
 using common::testing::utf8ToGbk;
@@ -53,14 +54,6 @@ void copySamples(const fs::path& base, bool withNonStandard, bool withOutputFold
                   common::dataPath(inputFolder(base), {names::kNonStandardInput}));
   }
   if (withOutputFolder) fs::create_directories(outputFolder(base));
-}
-
-std::map<fs::path, std::string> filesBelow(const fs::path& root) {
-  std::map<fs::path, std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    if (entry.is_regular_file()) files[fs::relative(entry.path(), root)] = readFile(entry.path());
-  }
-  return files;
 }
 
 TEST(Run, TwoRunsWriteTheSameBytes) {

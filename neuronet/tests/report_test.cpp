@@ -16,15 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using common::testing::gbkToUtf8;
-using common::testing::readFile;
 using common::testing::TempDir;
-
-std::map<std::string, std::string> filesIn(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::directory_iterator(folder))
-    files[entry.path().filename().string()] = readFile(entry.path());
-  return files;
-}
 
 BpNetwork zeroWeights() {
   BpNetwork network(1);
@@ -66,8 +58,8 @@ TEST(ResultFiles, ZeroWeightsGiveTheReferenceFiles) {
   BpNetwork network = zeroWeights();
   TempDir dir;
   network.writeResults(dir.path());
-  const auto written = filesIn(dir.path());
-  auto expected = filesIn(fs::path(NEURONET_TEST_DATA) / "golden" / "zero_weights");
+  const auto written = common::testing::filesBelow(dir.path());
+  auto expected = common::testing::filesBelow(fs::path(NEURONET_TEST_DATA) / "golden" / "zero_weights");
   ASSERT_EQ(expected.size(), 13u);
   for (auto& [name, text] : expected) text = common::testing::textLines(text);  // CR LF on Windows
   EXPECT_EQ(written, expected);
@@ -93,10 +85,10 @@ TEST(Training, MetInTheFirstEpochWritesNoProgress) {
   EXPECT_EQ(console.str(), "0\n");  // only the final error line
   EXPECT_EQ(allWeights.str(), "");
   EXPECT_EQ(errorTrace.str(), "");
-  const std::map<std::string, std::string> empty = {
+  const std::map<fs::path, std::string> empty = {
       {"Out_count.txt", ""},  {"W[2][0][0].txt", ""}, {"W[2][1][1].txt", ""},
       {"W[1][0][0].txt", ""}, {"W[1][1][0].txt", ""}, {"W[3][0][1].txt", ""}};
-  EXPECT_EQ(filesIn(dir.path()), empty);
+  EXPECT_EQ(common::testing::filesBelow(dir.path()), empty);
 
   // The same training with a folder that cannot be written still runs and prints.
   std::ostringstream again;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,9 @@ std::string readTextFile(const std::filesystem::path& path);
 
 /// The whole file as bytes; throws when it cannot be read.
 std::string readFile(const std::filesystem::path& path);
+
+/// Every file below `root` (recursively), by its path relative to `root`, with its bytes.
+std::map<std::filesystem::path, std::string> filesBelow(const std::filesystem::path& root);
 
 /// Writes `bytes` to `path`, creating missing folders; throws on failure.
 void writeFile(const std::filesystem::path& path, std::string_view bytes);
