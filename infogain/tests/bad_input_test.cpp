@@ -11,28 +11,18 @@
 #include "common/testing/support.hpp"
 #include "id3_tree.hpp"
 #include "run.hpp"
+#include "fixtures.hpp"
 
 namespace infogain {
 namespace {
 
+using fixtures::kNames;
+using fixtures::kNoData;
+using fixtures::kPlayTennis;
+using fixtures::tree;
+
 using namespace std::string_literals;
 
-const std::string kNames = "id Outlook Temperature Humidity Wind class\n";
-const std::string kNoData =
-    "no training data was given (expected a row of column names, rows of six words, then end)\n";
-
-std::string tree(const std::string& outline, int size) {
-  return "the decision tree is :\n" + outline + "\ntree_size:" + std::to_string(size) + "\n";
-}
-
-const std::string kPlayTennis =
-    "Day Outlook Temperature Humidity Wind PlayTennis\n"
-    "1 sunny hot high weak no\n2 sunny hot high strong no\n3 overcast hot high weak yes\n"
-    "4 rain mild high weak yes\n5 rain cool normal weak yes\n6 rain cool normal strong no\n"
-    "7 overcast cool normal strong yes\n8 sunny mild high weak no\n9 sunny cool normal weak yes\n"
-    "10 rain mild normal weak yes\n11 sunny mild normal strong yes\n"
-    "12 overcast mild high strong yes\n13 overcast hot normal weak yes\n14 rain mild high strong no\n"
-    "end\n";
 const std::string kTextbookTree = tree(
     "Outlook\n"
     "\tsunny\n\t\tHumidity\n\t\thigh\n\t\t\tno\n\t\tnormal\n\t\t\tyes\n"

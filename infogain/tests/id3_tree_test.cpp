@@ -4,19 +4,14 @@
 
 #include <sstream>
 
+#include "fixtures.hpp"
+
 namespace infogain {
 namespace {
 
 // The 14-day play-tennis table (9 yes, 5 no).
 TrainingSet playTennis() {
-  std::istringstream in(
-      "Day Outlook Temperature Humidity Wind PlayTennis\n"
-      "1 sunny hot high weak no\n2 sunny hot high strong no\n3 overcast hot high weak yes\n"
-      "4 rain mild high weak yes\n5 rain cool normal weak yes\n6 rain cool normal strong no\n"
-      "7 overcast cool normal strong yes\n8 sunny mild high weak no\n9 sunny cool normal weak yes\n"
-      "10 rain mild normal weak yes\n11 sunny mild normal strong yes\n"
-      "12 overcast mild high strong yes\n13 overcast hot normal weak yes\n14 rain mild high strong no\n"
-      "end\n");
+  std::istringstream in(fixtures::kPlayTennis);
   TrainingSet set = readTrainingRows(in);
   collectAttributeValues(set);
   return set;

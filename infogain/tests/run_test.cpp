@@ -6,17 +6,17 @@
 #include <sstream>
 #include <string>
 
+#include "fixtures.hpp"
+
 namespace infogain {
 namespace {
 
-const std::string kNames = "id Outlook Temperature Humidity Wind class\n";
-const std::string kNoData =
-    "no training data was given (expected a row of column names, rows of six words, then end)\n";
-const std::string kNotFound = "can't find the numth of attribute\n";
+using fixtures::kNames;
+using fixtures::kNoData;
+using fixtures::kPlayTennis;
+using fixtures::tree;
 
-std::string tree(const std::string& outline, int size) {
-  return "the decision tree is :\n" + outline + "\ntree_size:" + std::to_string(size) + "\n";
-}
+const std::string kNotFound = "can't find the numth of attribute\n";
 
 struct Result {
   int status;
@@ -29,15 +29,6 @@ Result runOn(const std::string& input) {
   const int status = run(in, out, err);
   return {status, out.str(), err.str()};
 }
-
-const std::string kPlayTennis =
-    "Day Outlook Temperature Humidity Wind PlayTennis\n"
-    "1 sunny hot high weak no\n2 sunny hot high strong no\n3 overcast hot high weak yes\n"
-    "4 rain mild high weak yes\n5 rain cool normal weak yes\n6 rain cool normal strong no\n"
-    "7 overcast cool normal strong yes\n8 sunny mild high weak no\n9 sunny cool normal weak yes\n"
-    "10 rain mild normal weak yes\n11 sunny mild normal strong yes\n"
-    "12 overcast mild high strong yes\n13 overcast hot normal weak yes\n14 rain mild high strong no\n"
-    "end\n";
 
 TEST(Run, PlayTennisGivesTheTextbookTreeHoweverTheRowsAreLaidOut) {
   const std::string expected = tree(
