@@ -15,6 +15,7 @@
 
 #include "common/testing/support.hpp"
 #include "itemset_miner.hpp"
+#include "key_wait.hpp"
 #include "run.hpp"
 
 namespace {
@@ -31,12 +32,8 @@ const std::string kNoItems = utf8ToGbk("事务集为空！程序无法进行...\
 const std::string kHeader = utf8ToGbk("项  集  \t  频率\n");
 const std::string kBothPrompts = kCountPrompt + kSupportPrompt;
 
-// The test's wait for a key: a mark in the output, and one byte taken like the console's wait.
-const std::string kPause = "<key>\n";
-void markWait(std::istream& in, std::ostream& out) {
-  out << "<key>" << std::endl;
-  in.get();
-}
+using itemsets::test_support::kPause;
+using itemsets::test_support::markWait;
 
 std::string prompts(int count) {
   std::string text;

@@ -1,3 +1,4 @@
+#include "key_wait.hpp"
 #include "run.hpp"
 
 #include <gtest/gtest.h>
@@ -17,13 +18,8 @@ const std::string kSupportPrompt = "请输入最小阈值：";
 const std::string kRejected = "请输入大于0正整数！\n";
 const std::string kRule = "-------------运行结果如下：--------------\n";
 const std::string kHeader = "项  集  \t  频率\n";
-// The wait for a key, as a test sees it: a mark in the output, and one byte taken from the input
-// like the console's wait does (whose own prompt line the golden runs check on each platform).
-const std::string kPause = "<key>\n";
-void markWait(std::istream& in, std::ostream& out) {
-  out << "<key>" << std::endl;
-  in.get();
-}
+using itemsets::test_support::kPause;
+using itemsets::test_support::markWait;
 
 std::string prompts(int count) {
   std::string text;
