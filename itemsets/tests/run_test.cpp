@@ -1,4 +1,3 @@
-#include "key_wait.hpp"
 #include "run.hpp"
 
 #include <gtest/gtest.h>
@@ -7,6 +6,7 @@
 #include <string>
 
 #include "common/testing/support.hpp"
+#include "key_wait.hpp"
 
 using common::testing::gbkToUtf8;
 using common::testing::utf8ToGbk;
