@@ -40,8 +40,8 @@ class WideExponentNumPut : public std::num_put<char> {
     const std::ios_base::fmtflags flags = io.flags();
     const auto floatField = flags & std::ios_base::floatfield;
     const bool hex = floatField == (std::ios_base::fixed | std::ios_base::scientific);
-    char spec[12];
-    char* p = spec;
+    char conversionSpec[12];
+    char* p = conversionSpec;
     *p++ = '%';
     if (flags & std::ios_base::showpos) *p++ = '+';
     if (flags & std::ios_base::showpoint) *p++ = '#';
@@ -63,17 +63,17 @@ class WideExponentNumPut : public std::num_put<char> {
 
     char small[64];
     std::string text;
-    const int length = hex ? std::snprintf(small, sizeof small, spec, v)
-                           : std::snprintf(small, sizeof small, spec, precision, v);
+    const int length = hex ? std::snprintf(small, sizeof small, conversionSpec, v)
+                           : std::snprintf(small, sizeof small, conversionSpec, precision, v);
     if (length < 0) return out;
     if (static_cast<std::size_t>(length) < sizeof small) {
       text.assign(small, static_cast<std::size_t>(length));
     } else {  // a long fixed number: 1e300 has 301 digits before the point
       text.resize(static_cast<std::size_t>(length) + 1);
       if (hex) {
-        std::snprintf(text.data(), text.size(), spec, v);
+        std::snprintf(text.data(), text.size(), conversionSpec, v);
       } else {
-        std::snprintf(text.data(), text.size(), spec, precision, v);
+        std::snprintf(text.data(), text.size(), conversionSpec, precision, v);
       }
       text.resize(static_cast<std::size_t>(length));
     }
