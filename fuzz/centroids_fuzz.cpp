@@ -1,4 +1,4 @@
-// centroids on the fuzzer's bytes as observations.txt.
+// centroids on the fuzzer's bytes as observations.txt, the report going to a sink.
 #include <sstream>
 #include <string>
 
@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::istringstream file{std::string(fuzz::bytes(data, size))};
-  std::ostringstream out;
+  fuzz::Sink out;
   common::useDefaultNumberFormat(out);
   centroids::clusterObservations(file, out);
   return 0;

@@ -1,6 +1,5 @@
 // gridmap on the fuzzer's bytes as its input files: the bytes before the first NUL are input.txt,
 // those after it 非标准数据测试.txt; without a NUL the non-standard file is missing (and created).
-#include <sstream>
 #include <string_view>
 
 #include "common/files.hpp"
@@ -20,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     common::testing::writeFile(common::dataPath(input, {names::kNonStandardInput}), bytes.substr(split + 1));
   }
   std::filesystem::create_directories(common::dataPath({names::kDataFolder, names::kOutputFolder}));
-  std::ostringstream out;
+  fuzz::Sink out;
   gridmap::run(out, std::filesystem::path());
   return 0;
 }

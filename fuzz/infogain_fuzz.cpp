@@ -12,7 +12,7 @@ namespace {
 
 void runOn(const std::string& input, std::size_t maxNodes) {
   std::istringstream in{input};
-  std::ostringstream out, err;
+  fuzz::Sink out, err;
   infogain::run(in, out, err, maxNodes);
 }
 

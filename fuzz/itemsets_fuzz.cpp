@@ -42,8 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string bytes(fuzz::bytes(data, size));
   if (!withinBounds(bytes)) return -1;  // not added to the corpus
   std::istringstream in(bytes);
-  fuzz::NullBuffer sink;
-  std::ostream out(&sink);
+  fuzz::Sink out;
   itemsets::run(in, out, [](std::istream&, std::ostream&) {});
   return 0;
 }

@@ -19,8 +19,7 @@ constexpr std::size_t kMostLookups = 200000;  // records x classes x columns
 
 bool withinBounds(const std::string& bytes) {
   std::istringstream file(bytes);
-  fuzz::NullBuffer sink;
-  std::ostream echo(&sink);
+  fuzz::Sink echo;
   probtally::WeatherRecords records;
   if (!probtally::readWeatherRecords(file, echo, records).empty()) return true;  // only echoed
   std::set<std::string_view> classes;
@@ -35,8 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string bytes(fuzz::bytes(data, size));
   if (!withinBounds(bytes)) return -1;  // not added to the corpus
   std::istringstream file(bytes);
-  fuzz::NullBuffer sink;
-  std::ostream out(&sink);
+  fuzz::Sink out;
   common::useDefaultNumberFormat(out);
   probtally::classifyWeatherFile(file, out);
   return 0;

@@ -24,7 +24,7 @@ std::string quoted(const std::string& text) {
   return result + "'";
 }
 
-// Map nodes at x = column, y = row, row 1 on top, with a dot for every node.
+// The map's frame: nodes at x = column, y = row, row 1 on top.
 void mapFrame(std::ostringstream& out, const std::string& title) {
   out << "set title " << quoted(title) << "\n"
       << "set xrange [0.5:" << kMapCols + 0.5 << "]\nset yrange [" << kMapRows + 0.5 << ":0.5]\n"

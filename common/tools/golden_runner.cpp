@@ -60,8 +60,12 @@ Options parseOptions(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string flag = argv[i];
-    if (flag == "--raw" || flag == "--crlf") {
-      (flag == "--raw" ? options.raw : options.crlf) = true;
+    if (flag == "--raw") {
+      options.raw = true;
+      continue;
+    }
+    if (flag == "--crlf") {
+      options.crlf = true;
       continue;
     }
     if (i + 1 >= argc) usage("missing value after " + flag);
