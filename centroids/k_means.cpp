@@ -16,8 +16,7 @@
 #define CENTROIDS_SSE2 0
 #endif
 // Not with MinGW's g++, which cannot keep AVX values on the stack aligned (GCC bug 54412).
-#if CENTROIDS_SSE2 && defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__)) && \
-    !defined(__MINGW32__)
+#if CENTROIDS_SSE2 && defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__)) && !defined(__MINGW32__)
 #define CENTROIDS_AVX 1
 #include <immintrin.h>
 #else
@@ -96,8 +95,8 @@ void assignBlocksSse2(const ObservationTable& points, const std::vector<Cluster>
 template <int Dims>
 __attribute__((target("avx"))) void assignBlocksAvx(const ObservationTable& points,
                                                     const std::vector<Cluster>& clusters,
-                                                    std::vector<int>& assignment,
-                                                    std::vector<double>& sums, std::vector<int>& counts) {
+                                                    std::vector<int>& assignment, std::vector<double>& sums,
+                                                    std::vector<int>& counts) {
   constexpr int kVectors = kLanes / 4;
   const int d = Dims > 0 ? Dims : points.dimension();
   for (int b = 0; b < points.blockCount(); ++b) {
@@ -148,10 +147,8 @@ KMeans::Kernel bestKernel() {
 
 bool KMeans::supports(Kernel kernel) {
   switch (kernel) {
-    case Kernel::kScalar:
-      return true;
-    case Kernel::kSse2:
-      return CENTROIDS_SSE2 != 0;
+    case Kernel::kScalar: return true;
+    case Kernel::kSse2: return CENTROIDS_SSE2 != 0;
     case Kernel::kAvx:
 #if CENTROIDS_AVX
       return __builtin_cpu_supports("avx");
@@ -163,7 +160,10 @@ bool KMeans::supports(Kernel kernel) {
 }
 
 KMeans::KMeans(int n, int d, int k, const ObservationTable& points)
-    : observationCount(n), dimension(d), clusterCount(k), points(points),
+    : observationCount(n),
+      dimension(d),
+      clusterCount(k),
+      points(points),
       clusters(static_cast<std::size_t>(k)),
       counts(static_cast<std::size_t>(k), 0),  // no members yet: updateCentres moves nothing
       kernel(bestKernel()) {
@@ -234,9 +234,7 @@ void KMeans::assignNearest() {
       }
 #endif
 #if CENTROIDS_SSE2
-    case Kernel::kSse2:
-      assignBlocksSse2(points, clusters, assignment, sums, counts);
-      return;
+    case Kernel::kSse2: assignBlocksSse2(points, clusters, assignment, sums, counts); return;
 #endif
     default:
       for (int b = 0; b < points.blockCount(); ++b) {

@@ -19,9 +19,7 @@ namespace centroids {
 namespace {
 
 // The white space of the classic locale, which formatted extraction skips.
-bool isSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -185,9 +183,9 @@ Observations readObservations(std::istream& in) {
   // must also fit the address space. Storage grows only as coordinates actually arrive: a point
   // joins the table (whose block holds eight points) once all its coordinates have been read.
   const std::uint64_t coordinates = std::uint64_t(n) * std::uint64_t(d);
-  const std::uint64_t paddedCoordinates =
-      (std::uint64_t(n) + ObservationTable::kLanes - 1) / ObservationTable::kLanes *
-      ObservationTable::kLanes * std::uint64_t(d);
+  const std::uint64_t paddedCoordinates = (std::uint64_t(n) + ObservationTable::kLanes - 1) /
+                                          ObservationTable::kLanes * ObservationTable::kLanes *
+                                          std::uint64_t(d);
   if (paddedCoordinates > std::uint64_t(std::numeric_limits<std::ptrdiff_t>::max()) / sizeof(double)) {
     throw ObservationError(noMemoryMessage(n, d));
   }

@@ -13,25 +13,25 @@ extern const char kOpenFailSuffix[];
 extern const char kNumberOfPoints[];
 extern const char kDimension[];
 extern const char kNumberOfClusters[];
-extern const char kEndsBefore[];         // + name
-extern const char kCountPrefix[];        // + name + one of the three below
+extern const char kEndsBefore[];   // + name
+extern const char kCountPrefix[];  // + name + one of the three below
 extern const char kNotWholeNumber[];
 extern const char kNotPositive[];
 extern const char kTooLarge[];
-extern const char kMoreClustersPrefix[]; // + k + kMoreClustersMiddle + n + kMoreClustersSuffix
+extern const char kMoreClustersPrefix[];  // + k + kMoreClustersMiddle + n + kMoreClustersSuffix
 extern const char kMoreClustersMiddle[];
 extern const char kMoreClustersSuffix[];
-extern const char kNoMemoryPrefix[];     // + n + kNoMemoryMiddle + d + kNoMemorySuffix
+extern const char kNoMemoryPrefix[];  // + n + kNoMemoryMiddle + d + kNoMemorySuffix
 extern const char kNoMemoryMiddle[];
 extern const char kNoMemorySuffix[];
-extern const char kEndsAfterPrefix[];    // + read + kEndsAfterMiddle + expected + kEndsAfterSuffix
+extern const char kEndsAfterPrefix[];  // + read + kEndsAfterMiddle + expected + kEndsAfterSuffix
 extern const char kEndsAfterMiddle[];
 extern const char kEndsAfterSuffix[];
-extern const char kNotNumberPrefix[];    // + line + kNotNumberCoordinate + j + kNotNumberPoint + i
+extern const char kNotNumberPrefix[];  // + line + kNotNumberCoordinate + j + kNotNumberPoint + i
 extern const char kNotNumberCoordinate[];
 extern const char kNotNumberPoint[];
 extern const char kNotNumberSuffix[];
-extern const char kLongerThan[];         // a count or coordinate: + the longest word read + kBytes
+extern const char kLongerThan[];  // a count or coordinate: + the longest word read + kBytes
 extern const char kBytes[];
 
 // The report: one block per cluster.

@@ -7,9 +7,7 @@
 
 namespace infogain {
 
-std::vector<std::string> candidateAttributes() {
-  return {"Outlook", "Temperature", "Humidity", "Wind"};
-}
+std::vector<std::string> candidateAttributes() { return {"Outlook", "Temperature", "Humidity", "Wind"}; }
 
 double labelEntropy(const TrainingSet& set, SampleTable samples, const std::string& attribute,
                     const std::string& value, bool wholeSet) {

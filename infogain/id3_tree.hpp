@@ -55,9 +55,7 @@ constexpr std::size_t kMaxTreeNodes = 10'000'000;
 /// Thrown by growTree when a split would take the tree past its node limit.
 struct TreeTooLarge : std::runtime_error {
   TreeTooLarge(std::string splitAttribute, std::size_t valueCount)
-      : std::runtime_error("tree too large"),
-        attribute(std::move(splitAttribute)),
-        values(valueCount) {}
+      : std::runtime_error("tree too large"), attribute(std::move(splitAttribute)), values(valueCount) {}
   std::string attribute;  // the attribute of the split that did not fit
   std::size_t values;     // its number of values, one branch each
 };

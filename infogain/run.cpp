@@ -11,9 +11,7 @@
 
 namespace infogain {
 
-int run(std::istream& in, std::ostream& out, std::ostream& err) {
-  return run(in, out, err, kMaxTreeNodes);
-}
+int run(std::istream& in, std::ostream& out, std::ostream& err) { return run(in, out, err, kMaxTreeNodes); }
 
 int run(std::istream& in, std::ostream& out, std::ostream& err, std::size_t maxNodes) {
   TrainingSet set = readTrainingRows(in);
@@ -30,8 +28,8 @@ int run(std::istream& in, std::ostream& out, std::ostream& err, std::size_t maxN
   try {
     root = growTree(nullptr, samples, candidates, set, err, nodesLeft);
   } catch (const TreeTooLarge& tooLarge) {
-    err << text::kTreeTooLarge << maxNodes << text::kAtSplitOn << tooLarge.attribute
-        << text::kWhichHas << tooLarge.values << text::kTooLargeEnd << std::endl;
+    err << text::kTreeTooLarge << maxNodes << text::kAtSplitOn << tooLarge.attribute << text::kWhichHas
+        << tooLarge.values << text::kTooLargeEnd << std::endl;
     return 0;
   }
 

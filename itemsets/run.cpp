@@ -29,8 +29,7 @@ std::optional<std::int32_t> askPositiveInt(std::istream& in, std::ostream& out, 
 
 int run(std::istream& in, std::ostream& out, KeyWait waitForKey) {
   common::useDefaultNumberFormat(out);
-  const std::optional<std::int32_t> transactionCount =
-      askPositiveInt(in, out, text::kTransactionCountPrompt);
+  const std::optional<std::int32_t> transactionCount = askPositiveInt(in, out, text::kTransactionCountPrompt);
   const std::optional<std::int32_t> minSupport =
       transactionCount ? askPositiveInt(in, out, text::kMinSupportPrompt) : std::nullopt;
   if (!minSupport) {

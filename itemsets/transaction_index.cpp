@@ -128,7 +128,8 @@ struct TransactionIndex::Scratch {
 std::vector<TransactionIndex::Holding> TransactionIndex::prefixHoldings(const std::vector<ItemId>& itemset,
                                                                         std::size_t length) const {
   const auto of = [this](ItemId id) {
-    return std::span<const Holding>(holdings.data() + holdingStart[id], holdingStart[id + 1] - holdingStart[id]);
+    return std::span<const Holding>(holdings.data() + holdingStart[id],
+                                    holdingStart[id + 1] - holdingStart[id]);
   };
   // Intersect starting from the rarest item, so every step is as short as the result can be.
   std::vector<ItemId> items(itemset.begin(), itemset.begin() + static_cast<std::ptrdiff_t>(length));
@@ -188,8 +189,7 @@ void TransactionIndex::countClass(const std::vector<std::vector<ItemId>>& level,
       for (const Holding& h : own) s.entries.push_back({h.transaction, h.count, 0});
     } else {
       forEachCommon(std::span<const Holding>(s.prefix), own, [&](std::size_t i, std::size_t j) {
-        s.entries.push_back(
-            {static_cast<std::uint32_t>(i), std::min(s.prefix[i].count, own[j].count), 0});
+        s.entries.push_back({static_cast<std::uint32_t>(i), std::min(s.prefix[i].count, own[j].count), 0});
       });
     }
     s.memberStart.push_back(s.entries.size());

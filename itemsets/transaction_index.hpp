@@ -59,10 +59,10 @@ class TransactionIndex {
                   std::uint32_t minSupport, Scratch& scratch, std::vector<CountedSet>& result) const;
   std::vector<Holding> prefixHoldings(const std::vector<ItemId>& itemset, std::size_t length) const;
 
-  std::vector<std::string> names;                // by id, so in byte order
-  std::unordered_map<std::string, ItemId> ids;   // name -> id
-  std::vector<std::size_t> holdingStart;         // item i: holdings[holdingStart[i], holdingStart[i + 1])
-  std::vector<Holding> holdings;                 // by item, then by transaction
+  std::vector<std::string> names;               // by id, so in byte order
+  std::unordered_map<std::string, ItemId> ids;  // name -> id
+  std::vector<std::size_t> holdingStart;        // item i: holdings[holdingStart[i], holdingStart[i + 1])
+  std::vector<Holding> holdings;                // by item, then by transaction
   std::uint32_t transactionsWithItems = 0;
 };
 

@@ -72,9 +72,7 @@ int runFrom(std::ostream& out, int firstMedoid, int secondMedoid) {
   // Check the pair before anything is printed.
   PamObjects check = makeObjects();
   setInitialMedoids(check, firstMedoid, secondMedoid);
-  return runWith(out, [=](PamObjects& objects) {
-    setInitialMedoids(objects, firstMedoid, secondMedoid);
-  });
+  return runWith(out, [=](PamObjects& objects) { setInitialMedoids(objects, firstMedoid, secondMedoid); });
 }
 
 }  // namespace medoids

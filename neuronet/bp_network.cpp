@@ -37,9 +37,7 @@ BpNetwork::BpNetwork(std::uint32_t seed) {
 
 double BpNetwork::sigmoid(double x) { return 1 / (std::exp(-x) + 1); }
 
-double BpNetwork::targetFunction(double x1, double x2) {
-  return std::pow(x1 - 1, 4) + 2 * std::pow(x2, 2);
-}
+double BpNetwork::targetFunction(double x1, double x2) { return std::pow(x1 - 1, 4) + 2 * std::pow(x2, 2); }
 
 double BpNetwork::squaredError(double a, double b) { return std::pow(a - b, 2); }
 
@@ -57,7 +55,8 @@ void BpNetwork::forwardLayer() {
   };
   [&]<int... N>(std::integer_sequence<int, N...>) {
     (neuron(N, std::make_integer_sequence<int, inputs>{}), ...);
-  }(std::make_integer_sequence<int, layerSizes[L]>{});
+  }
+  (std::make_integer_sequence<int, layerSizes[L]>{});
 }
 
 double BpNetwork::forward(int i, int j) {

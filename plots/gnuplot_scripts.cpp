@@ -49,8 +49,8 @@ Picture surfacePicture(const std::vector<SurfacePoint>& samples) {
   for (std::size_t i = 0; i < samples.size(); ++i) {
     // A blank line between grid rows (a new x1) lets pm3d draw the mesh.
     if (i > 0 && samples[i].x1 != samples[i - 1].x1) out << "\n";
-    out << samples[i].x1 << ' ' << samples[i].x2 << ' ' << samples[i].exact << ' '
-        << samples[i].estimate << "\n";
+    out << samples[i].x1 << ' ' << samples[i].x2 << ' ' << samples[i].exact << ' ' << samples[i].estimate
+        << "\n";
   }
   // Both panels share one height and colour scale, so they can be compared by eye.
   double low = 0, high = 1;
@@ -116,11 +116,9 @@ Picture clusterPicture(const std::vector<ClusterBlock>& clusters) {
   }
   std::string title = "K-means: " + std::to_string(clusters.size()) + " clusters, centres marked";
   if (dimension == 1) title += " (one-dimensional points, shown on a line)";
-  if (dimension > 2)
-    title += " (first two of " + std::to_string(dimension) + " coordinates)";
+  if (dimension > 2) title += " (first two of " + std::to_string(dimension) + " coordinates)";
   out << "set title " << quoted(title) << "\nset grid\nset key outside right\n"
-      << "set xlabel 'coordinate 1'\nset ylabel " << quoted(dimension == 1 ? "" : "coordinate 2")
-      << "\n";
+      << "set xlabel 'coordinate 1'\nset ylabel " << quoted(dimension == 1 ? "" : "coordinate 2") << "\n";
   if (clusters.empty()) {
     out << "set title 'no clusters in the report'\nplot [0:1] [0:1] 2 notitle\n";
     return {"centroids", 800, 600, out.str()};
@@ -128,8 +126,8 @@ Picture clusterPicture(const std::vector<ClusterBlock>& clusters) {
   out << "set offsets graph 0.05, graph 0.05, graph 0.05, graph 0.05\nplot ";
   for (std::size_t c = 0; c < clusters.size(); ++c) {
     out << (c ? ", \\\n     " : "") << "$members" << c << " with points pt 7 ps 1.2 lc " << c + 1
-        << " title 'cluster " << c + 1 << "', $centre" << c << " with points pt 3 ps 3 lw 2 lc "
-        << c + 1 << " title 'centre " << c + 1 << "'";
+        << " title 'cluster " << c + 1 << "', $centre" << c << " with points pt 3 ps 3 lw 2 lc " << c + 1
+        << " title 'centre " << c + 1 << "'";
   }
   out << "\n";
   return {"centroids", 800, 600, out.str()};
@@ -163,8 +161,7 @@ Picture recognitionPicture(const std::array<std::optional<Node>, 26>& standard,
     const auto& winners = panel == 0 ? standard : nonStandard;
     mapFrame(out, panel == 0 ? "standard test: winner node of each letter"
                              : "non-standard test: " + std::to_string(recognised) + " of " +
-                                   std::to_string(tested) +
-                                   " found their letter's standard node (green)");
+                                   std::to_string(tested) + " found their letter's standard node (green)");
     // Letters that share a winner node are written together: "OQ".
     std::map<std::pair<int, int>, std::pair<std::string, bool>> cells;
     for (int p = 0; p < 26; ++p) {

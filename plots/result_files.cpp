@@ -49,8 +49,7 @@ std::vector<SurfacePoint> readSurface(std::string_view text) {
   std::vector<SurfacePoint> points;
   for (std::string_view line : splitLines(text)) {
     std::vector<double> row;
-    if (parseNumbers(line, " \t", row) && row.size() == 4)
-      points.push_back({row[0], row[1], row[2], row[3]});
+    if (parseNumbers(line, " \t", row) && row.size() == 4) points.push_back({row[0], row[1], row[2], row[3]});
   }
   return points;
 }

@@ -29,8 +29,7 @@ void classifyWeatherFile(std::istream& file, std::ostream& out) {
   reclassifyRecords(tables, out);
 }
 
-int run(const Settings& settings, std::istream& in, std::ostream& out,
-        const std::filesystem::path& folder) {
+int run(const Settings& settings, std::istream& in, std::ostream& out, const std::filesystem::path& folder) {
   common::useDefaultNumberFormat(out);
   const std::filesystem::path path = common::dataPath(folder, {settings.fileName});
   // A folder of that name opens on some systems and then reads as an empty file; it is no weather

@@ -23,7 +23,6 @@ void classifyWeatherFile(std::istream& file, std::ostream& out);
 /// does not open, or is a folder, prints "Fail to open file weather!". Then, when the settings ask
 /// for it, reads one character from `in` and writes its code with no newline (-1 at the end of
 /// input). Returns 0, the exit status.
-int run(const Settings& settings, std::istream& in, std::ostream& out,
-        const std::filesystem::path& folder);
+int run(const Settings& settings, std::istream& in, std::ostream& out, const std::filesystem::path& folder);
 
 }  // namespace probtally

@@ -3,9 +3,9 @@
 
 namespace probtally::text {
 
-extern const char kFailToOpen[];       // "Fail to open file weather!"
-extern const char kRawDataHeading[];   // before the echo of the file
-extern const char kNoHeader[];         // an empty file, or one of empty lines only
+extern const char kFailToOpen[];      // "Fail to open file weather!"
+extern const char kRawDataHeading[];  // before the echo of the file
+extern const char kNoHeader[];        // an empty file, or one of empty lines only
 // A file that cannot be counted, after its echo: kLinePrefix, the line number, then either
 // kWrongCellCount, the record's cell count, kHeaderHas, the header's, kCellsRejected; or
 // kBarInCell; or kHeaderWithoutCells.
@@ -18,9 +18,9 @@ extern const char kHeaderWithoutCells[];
 extern const char kCountsHeading[];         // "统计过程如下:"
 extern const char kProbabilitiesHeading[];  // "计算概率过程如下:"
 extern const char kReclassifyHeading[];
-extern const char kPosteriors[];            // "后验概率:"
-extern const char kChosenClass[];           // "归类:"
-extern const char kEmptyString[];           // errors of splitLine
+extern const char kPosteriors[];   // "后验概率:"
+extern const char kChosenClass[];  // "归类:"
+extern const char kEmptyString[];  // errors of splitLine
 extern const char kEmptyDelimiter[];
 
 }  // namespace probtally::text

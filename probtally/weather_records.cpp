@@ -14,8 +14,7 @@ std::vector<std::string> splitLine(std::string_view text, std::string_view delim
   if (delimiter.empty()) throw std::runtime_error(text::kEmptyDelimiter);
   std::vector<std::string> cells;
   std::size_t start = 0;
-  for (std::size_t p = text.find(delimiter); p != std::string_view::npos;
-       p = text.find(delimiter, start)) {
+  for (std::size_t p = text.find(delimiter); p != std::string_view::npos; p = text.find(delimiter, start)) {
     if (p != start) cells.emplace_back(text.substr(start, p - start));
     start = p + delimiter.size();  // past the whole delimiter, so none of it joins the next cell
   }
@@ -41,9 +40,8 @@ std::string recordProblem(const Record& record, const Record* header, std::strin
     return record.empty() ? lineProblem(lineNumber, text::kHeaderWithoutCells) : std::string();
   }
   if (record.size() != header->size()) {
-    return lineProblem(lineNumber, text::kWrongCellCount + std::to_string(record.size()) +
-                                       text::kHeaderHas + std::to_string(header->size()) +
-                                       text::kCellsRejected);
+    return lineProblem(lineNumber, text::kWrongCellCount + std::to_string(record.size()) + text::kHeaderHas +
+                                       std::to_string(header->size()) + text::kCellsRejected);
   }
   return {};
 }

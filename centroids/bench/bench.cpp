@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
   for (std::size_t p = 0; p < assign.size(); ++p) assignTotal += assign[p], updateTotal += update[p];
   const auto passes = static_cast<double>(assign.size());
   std::cout << "points " << points.size() << ", dimension " << points.dimension() << ", clusters "
-            << observations.clusterCount << ", kernel " << kernelNames[static_cast<int>(kMeans.kernelInUse())] << '\n'
+            << observations.clusterCount << ", kernel " << kernelNames[static_cast<int>(kMeans.kernelInUse())]
+            << '\n'
             << "processor time\nread: " << readSeconds << " s\n"
             << "passes: " << assign.size() << (converged ? " (converged)" : " (limit)") << '\n'
             << "per pass: mean " << 1e3 * total / passes << " ms (assign " << 1e3 * assignTotal / passes

@@ -68,8 +68,8 @@ std::string repeat(const std::string& piece, std::size_t times) {
 }
 
 struct Row {
-  const char* what;  // the class of bad input and what the row shows
-  std::string file;  // the bytes of observations.txt
+  const char* what;    // the class of bad input and what the row shows
+  std::string file;    // the bytes of observations.txt
   std::string output;  // the whole console output, GBK turned into UTF-8
 };
 
@@ -86,17 +86,27 @@ const std::string kCrLfAcrossBuffers =
 const Row kRows[] = {
     // Empty, or nothing but white space: the first count is missing.
     {"empty file", "", "observations.txt ends before the number of points\n"},
-    {"only white space of every kind", " \t\r\n\v\f \r \n", "observations.txt ends before the number of points\n"},
+    {"only white space of every kind", " \t\r\n\v\f \r \n",
+     "observations.txt ends before the number of points\n"},
 
     // A UTF-8 byte-order mark at the very start is skipped; anywhere else it is part of a word.
-    {"byte-order mark, then the worked example", "\xEF\xBB\xBF" "4 2 2\n0 0\n0 1\n10 10\n10 11\n", kWorkedExample},
+    {"byte-order mark, then the worked example",
+     "\xEF\xBB\xBF"
+     "4 2 2\n0 0\n0 1\n10 10\n10 11\n",
+     kWorkedExample},
     {"byte-order mark and a CR LF first", "\xEF\xBB\xBF\r\n4 2 2 0 0 0 1 10 10 10 11", kWorkedExample},
     {"only a byte-order mark", "\xEF\xBB\xBF", "observations.txt ends before the number of points\n"},
-    {"two byte-order marks: the second is no number", "\xEF\xBB\xBF\xEF\xBB\xBF" "4 2 2 0 0 0 1 10 10 10 11",
+    {"two byte-order marks: the second is no number",
+     "\xEF\xBB\xBF\xEF\xBB\xBF"
+     "4 2 2 0 0 0 1 10 10 10 11",
      "observations.txt: the number of points is not a whole number\n"},
-    {"a byte-order mark cut short", "\xEF\xBB" "4 2 2 0 0 0 1 10 10 10 11",
+    {"a byte-order mark cut short",
+     "\xEF\xBB"
+     "4 2 2 0 0 0 1 10 10 10 11",
      "observations.txt: the number of points is not a whole number\n"},
-    {"a byte-order mark after the first count", "4 \xEF\xBB\xBF" "2 2 0 0 0 1 10 10 10 11",
+    {"a byte-order mark after the first count",
+     "4 \xEF\xBB\xBF"
+     "2 2 0 0 0 1 10 10 10 11",
      "observations.txt: the dimension is not a whole number\n"},
 
     // Line ends of every platform separate numbers alike, and each ends one line of the count.
@@ -117,10 +127,14 @@ const Row kRows[] = {
     // NUL bytes are no white space: the word holding one is no number.
     {"NUL after the first count", std::string("4\0 2 2 0 0 0 1 10 10 10 11", 26),
      "observations.txt: the number of points is not a whole number\n"},
-    {"NUL bytes only", std::string(16, '\0'), "observations.txt: the number of points is not a whole number\n"},
+    {"NUL bytes only", std::string(16, '\0'),
+     "observations.txt: the number of points is not a whole number\n"},
     {"NUL inside a coordinate", std::string("4 2 2\n0 0\n0 1\0\n10 10\n10 11\n", 27),
      "observations.txt, line 3: coordinate 2 of point 2 is not a number\n"},
-    {"NUL bytes as separators", std::string("4 2 2\n0\0" "0\n0 1\n10 10\n10 11\n", 26),
+    {"NUL bytes as separators",
+     std::string("4 2 2\n0\0"
+                 "0\n0 1\n10 10\n10 11\n",
+                 26),
      "observations.txt, line 2: coordinate 1 of point 1 is not a number\n"},
     {"NUL bytes after the last coordinate are not read", std::string("4 2 2 0 0 0 1 10 10 10 11 \0\0\0", 29),
      kWorkedExample},
@@ -132,7 +146,8 @@ const Row kRows[] = {
      "observations.txt: the number of clusters is longer than 65535 bytes\n"},
     {"1 MiB word as a coordinate", "4 2 2\n0 0\n" + kLongWord + " 1\n10 10\n10 11\n",
      "observations.txt, line 3: coordinate 1 of point 2 is longer than 65535 bytes\n"},
-    {"1 MiB of blanks before the counts", std::string(kMiB, ' ') + "4 2 2 0 0 0 1 10 10 10 11", kWorkedExample},
+    {"1 MiB of blanks before the counts", std::string(kMiB, ' ') + "4 2 2 0 0 0 1 10 10 10 11",
+     kWorkedExample},
     {"1 MiB word after the last coordinate is not read", "4 2 2 0 0 0 1 10 10 10 11\n" + kLongWord,
      kWorkedExample},
     // Points 0 and 10 alternate: the first two are the centres and never move.
@@ -152,18 +167,22 @@ const Row kRows[] = {
      "observations.txt: the number of points is not a whole number\n"},
     {"full-width UTF-8 digit as a count", "4 \xEF\xBC\x92 2 0 0 0 1 10 10 10 11",
      "observations.txt: the dimension is not a whole number\n"},
-    {"full-width GBK space between two coordinates", "4 2 2\n0\xA1\xA1" "0\n0 1\n10 10\n10 11\n",
+    {"full-width GBK space between two coordinates",
+     "4 2 2\n0\xA1\xA1"
+     "0\n0 1\n10 10\n10 11\n",
      "observations.txt, line 2: coordinate 1 of point 1 is not a number\n"},
     {"a renamed archive", std::string("PK\x03\x04\x14\0\0\0\x08\0", 10),
      "observations.txt: the number of points is not a whole number\n"},
 
     // Counts beyond int, coordinates beyond double.
-    {"number of points 2^31", "2147483648 2 2 0 0 0 1", "observations.txt: the number of points is too large\n"},
+    {"number of points 2^31", "2147483648 2 2 0 0 0 1",
+     "observations.txt: the number of points is too large\n"},
     {"number of points 10^12", "1000000000000 2 2 0 0 0 1",
      "observations.txt: the number of points is too large\n"},
     {"dimension of 40 digits", "4 9999999999999999999999999999999999999999 2 0 0",
      "observations.txt: the dimension is too large\n"},
-    {"number of clusters 2^32 + 4", "4 2 4294967300 0 0", "observations.txt: the number of clusters is too large\n"},
+    {"number of clusters 2^32 + 4", "4 2 4294967300 0 0",
+     "observations.txt: the number of clusters is too large\n"},
     {"number of points below the int range", "-2147483649 2 2 0 0",
      "observations.txt: the number of points must be at least 1\n"},
     {"a coordinate beyond the double range", "4 2 2 0 0 0 1 10 1e309 10 11",
@@ -189,8 +208,10 @@ const Row kRows[] = {
     // Counts of zero or below.
     {"zero points", "0 2 2", "observations.txt: the number of points must be at least 1\n"},
     {"minus zero points", "-0 2 2 0 0", "observations.txt: the number of points must be at least 1\n"},
-    {"negative dimension", "4 -2 2 0 0 0 1 10 10 10 11", "observations.txt: the dimension must be at least 1\n"},
-    {"zero clusters", "4 2 0 0 0 0 1 10 10 10 11", "observations.txt: the number of clusters must be at least 1\n"},
+    {"negative dimension", "4 -2 2 0 0 0 1 10 10 10 11",
+     "observations.txt: the dimension must be at least 1\n"},
+    {"zero clusters", "4 2 0 0 0 0 1 10 10 10 11",
+     "observations.txt: the number of clusters must be at least 1\n"},
 
     // Counts far beyond the data: the file ends long before them, and nothing is reserved for
     // the coordinates that never come (the heap check below holds these runs under 1 MiB).
@@ -222,7 +243,8 @@ const Row kRows[] = {
     {"cut after point 2", "4 2 2\n0 0\n0 1\n", "observations.txt ends after 4 of the 8 coordinates\n"},
     {"cut inside coordinate 5", "4 2 2\n0 0\n0 1\n1", "observations.txt ends after 5 of the 8 coordinates\n"},
     {"cut after point 3", "4 2 2\n0 0\n0 1\n10 10\n", "observations.txt ends after 6 of the 8 coordinates\n"},
-    {"cut after coordinate 7", "4 2 2\n0 0\n0 1\n10 10\n10", "observations.txt ends after 7 of the 8 coordinates\n"},
+    {"cut after coordinate 7", "4 2 2\n0 0\n0 1\n10 10\n10",
+     "observations.txt ends after 7 of the 8 coordinates\n"},
     // The last point reads (10, 1): pass 1 gives {0} and {1, 2, 3} at (6.66667, 4), pass 2 gives
     // {0, 1} at (0, 0.5) and {2, 3} at (10, 5.5), pass 3 keeps them.
     {"cut inside the last coordinate: 11 reads as 1", "4 2 2\n0 0\n0 1\n10 10\n10 1",
@@ -258,8 +280,8 @@ TEST(BadInput, EveryRowEndsWithItsReportOrOneMessageInMemoryBoundedByTheFile) {
 
 TEST(BadInput, ShortFilesWithHugeCountsStayUnderOneMebibyte) {
   // The rows above with counts far beyond the data, checked against the tighter bound alone.
-  const char* files[] = {"1000000 4 8 1 2 3", "2147483647 1 1 5", "1 2147483647 1 5", "332 33433343 4",
-                         "2147483647 2147483647 1", "46341 46341 46341 1 2 3 4"};
+  const char* files[] = {"1000000 4 8 1 2 3", "2147483647 1 1 5",        "1 2147483647 1 5",
+                         "332 33433343 4",    "2147483647 2147483647 1", "46341 46341 46341 1 2 3 4"};
   for (const char* file : files) {
     SCOPED_TRACE(file);
     std::istringstream in(file);

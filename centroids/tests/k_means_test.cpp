@@ -91,7 +91,7 @@ TEST(KMeans, KeepsTheCentreOfAClusterLeftWithoutMembers) {
   EXPECT_FALSE(kMeans.updateCentres());  // cluster 0 moves to 10/3
   EXPECT_EQ(centre(kMeans, 0), std::vector<double>{10.0 / 3});
   EXPECT_EQ(centre(kMeans, 1), std::vector<double>{5});  // not 0/0
-  kMeans.run();  // the kept centre wins the two fives back
+  kMeans.run();                                          // the kept centre wins the two fives back
   EXPECT_EQ(members(kMeans, 0), (std::vector<int>{2}));
   EXPECT_EQ(members(kMeans, 1), (std::vector<int>{0, 1}));
   EXPECT_EQ(kMeans.passes(), 2);

@@ -28,13 +28,13 @@ std::optional<double> extractWholeWord(const std::string& word) {
 }  // namespace
 
 TEST(ParseCoordinate, AcceptsExactlyTheWordsThatExtractionReadsWholeWithTheSameValue) {
-  const char* words[] = {
-      "1", "+1", "-1.5", "0.1", "1e3", "1E+3", "2.5e-3", ".5", "5.", "-.5e1", "00012", "-0",
-      "3.141592653589793238462643383279", "123456789012345678901234567890", "4.9e-324",
-      "2.2250738585072011e-308", "1e-400", "-1e-400", "1.7976931348623157e308",
-      // Not numbers, or not numbers all through: extraction fails or stops early.
-      "1e", "1e+", ".", "+", "-", "e5", ".e1", "+-1", "--1", "inf", "-inf", "nan", "infinity",
-      "0x10", "0x1p3", "1e400", "-1e400", "1,5", "1.5.3", "1e5e3", "1-2", "12abc", "abc"};
+  const char* words[] = {"1", "+1", "-1.5", "0.1", "1e3", "1E+3", "2.5e-3", ".5", "5.", "-.5e1", "00012",
+                         "-0", "3.141592653589793238462643383279", "123456789012345678901234567890",
+                         "4.9e-324", "2.2250738585072011e-308", "1e-400", "-1e-400", "1.7976931348623157e308",
+                         // Not numbers, or not numbers all through: extraction fails or stops early.
+                         "1e", "1e+", ".", "+", "-", "e5", ".e1", "+-1", "--1", "inf", "-inf", "nan",
+                         "infinity", "0x10", "0x1p3", "1e400", "-1e400", "1,5", "1.5.3", "1e5e3", "1-2",
+                         "12abc", "abc"};
   for (const char* word : words) {
     SCOPED_TRACE(word);
     const std::optional<double> expected = extractWholeWord(word);

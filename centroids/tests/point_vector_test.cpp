@@ -26,10 +26,10 @@ TEST(PrintPoint, WritesCoordinatesSeparatedByCommasInTheDefaultFormat) {
     std::vector<double> coordinates;
     const char* printed;
   } cases[] = {
-      {{1.0}, "1"},                                    // one dimension: no comma
-      {{0.0, 0.5}, "0,0.5"},                           // two dimensions
+      {{1.0}, "1"},                                                 // one dimension: no comma
+      {{0.0, 0.5}, "0,0.5"},                                        // two dimensions
       {{20.0 / 3, -2.5, 1e6, 5e-5}, "6.66667,-2.5,1e+006,5e-005"},  // six digits, wide exponents
-      {{}, ""},                                        // a default-constructed centre
+      {{}, ""},                                                     // a default-constructed centre
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.printed);

@@ -28,10 +28,10 @@ const char kWorkedExample[] =
 TEST(ClusterObservations, ReadsTheWorkedExampleHoweverItsNumbersAreLaidOut) {
   const char* files[] = {
       "4 2 2\n0 0\n0 1\n10 10\n10 11\n",
-      "4 2 2 0 0 0 1 10 10 10 11",                        // all on one line, no line end
-      "4\n2\n2\n0\n0\n0\n1\n10\n10\n10\n11\n",            // one number per line
+      "4 2 2 0 0 0 1 10 10 10 11",                            // all on one line, no line end
+      "4\n2\n2\n0\n0\n0\n1\n10\n10\n10\n11\n",                // one number per line
       "\t 4\t2  2\r\n\r\n0 0\r\n0\t1\r\n10 10\v\f10 11\r\n",  // tabs, CR LF, empty lines
-      "+4 2 02 0.0 .0E5 0 1e0 1e1 10. 1.0E+01 +11",        // signs, points, exponents
+      "+4 2 02 0.0 .0E5 0 1e0 1e1 10. 1.0E+01 +11",           // signs, points, exponents
       "4 2 2 0 0 0 1 10 10 10 11 anything after the last coordinate is not read",
   };
   for (const char* file : files) {
@@ -93,8 +93,10 @@ TEST(ClusterObservations, RejectsAFileItCannotClusterWithOneLine) {
       // The file ends, or a word is no number, within the coordinates: nothing is made up.
       {"4 2 2\n0 0\n0 1\n10", "observations.txt ends after 5 of the 8 coordinates"},
       {"4 2 2", "observations.txt ends after 0 of the 8 coordinates"},
-      {"4 2 2\n0 0\n0 x\n10 10\n10 11\n", "observations.txt, line 3: coordinate 2 of point 2 is not a number"},
-      {"4 2 2\n0 0\n0 1,5\n10 10\n10 11\n", "observations.txt, line 3: coordinate 2 of point 2 is not a number"},
+      {"4 2 2\n0 0\n0 x\n10 10\n10 11\n",
+       "observations.txt, line 3: coordinate 2 of point 2 is not a number"},
+      {"4 2 2\n0 0\n0 1,5\n10 10\n10 11\n",
+       "observations.txt, line 3: coordinate 2 of point 2 is not a number"},
       {"4 2 2 1.5.3 0 0 1 10 10 10 11", "observations.txt, line 1: coordinate 1 of point 1 is not a number"},
       {"4 2 2 0 0 0 1 10 10 10 1e400", "observations.txt, line 1: coordinate 2 of point 4 is not a number"},
       {"4 2 2 0 0 0 1 nan 10 inf 11", "observations.txt, line 1: coordinate 1 of point 3 is not a number"},

@@ -92,8 +92,7 @@ class WideExponentNumPut : public std::num_put<char> {
     std::size_t split = 0;  // where the fill goes: before, inside (after the sign) or after the text
     if (adjust == std::ios_base::left) {
       split = text.size();
-    } else if (adjust == std::ios_base::internal && !text.empty() &&
-               (text[0] == '-' || text[0] == '+')) {
+    } else if (adjust == std::ios_base::internal && !text.empty() && (text[0] == '-' || text[0] == '+')) {
       split = 1;
     }
     for (std::size_t i = 0; i < split; ++i) *out++ = text[i];

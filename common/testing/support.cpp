@@ -109,7 +109,8 @@ std::string textLines(std::string_view text) {
 std::map<std::filesystem::path, std::string> filesBelow(const std::filesystem::path& root) {
   std::map<std::filesystem::path, std::string> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-    if (entry.is_regular_file()) files[std::filesystem::relative(entry.path(), root)] = readFile(entry.path());
+    if (entry.is_regular_file())
+      files[std::filesystem::relative(entry.path(), root)] = readFile(entry.path());
   }
   return files;
 }

@@ -13,7 +13,10 @@ TEST(DataPath, JoinsUtf8PartsIntoFolders) {
   TempDir dir;
   const auto path = common::dataPath(dir.path(), {u8"相关数据", u8"输出数据", u8"向量模式.txt"});
   std::filesystem::create_directories(path.parent_path());
-  { std::ofstream file = common::openOutputFile(path); file << "x"; }
+  {
+    std::ofstream file = common::openOutputFile(path);
+    file << "x";
+  }
   // The folder names reach the file system under their own names: UTF-8 bytes on POSIX, the
   // matching wide names on Windows.
   EXPECT_TRUE(std::filesystem::exists(dir.path() / std::u8string(u8"相关数据")));
@@ -27,8 +30,14 @@ TEST(DataPath, JoinsUtf8PartsIntoFolders) {
 TEST(OpenOutputFile, TruncatesAndDropsOutputWhenTheFolderIsMissing) {
   TempDir dir;
   const auto path = common::dataPath(dir.path(), {u8"out.txt"});
-  { std::ofstream file = common::openOutputFile(path); file << "a long first version\n"; }
-  { std::ofstream file = common::openOutputFile(path); file << 0.5 << '\n'; }
+  {
+    std::ofstream file = common::openOutputFile(path);
+    file << "a long first version\n";
+  }
+  {
+    std::ofstream file = common::openOutputFile(path);
+    file << 0.5 << '\n';
+  }
   EXPECT_EQ(readFile(path), common::testing::textLines("0.5\n"));
 
   std::ofstream lost = common::openOutputFile(common::dataPath(dir.path(), {u8"missing", u8"x.txt"}));

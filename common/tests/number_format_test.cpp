@@ -86,15 +86,14 @@ TEST(NumberFormat, HonoursStreamSettings) {
   out << std::defaultfloat << std::nouppercase << std::setprecision(6);
   out << std::setw(10) << 1e6 << '|' << std::left << std::setw(8) << 2.5 << '|';
   out << std::internal << std::setfill('0') << std::setw(10) << -1e-5 << '|' << 7.5;
-  EXPECT_EQ(out.str(),
-            "0.410000|1000000.000000|1.23e+004|1.00E-007|    1e+006|2.5     |-0001e-005|7.5");
+  EXPECT_EQ(out.str(), "0.410000|1000000.000000|1.23e+004|1.00E-007|    1e+006|2.5     |-0001e-005|7.5");
 }
 
 // The facet must agree with the plain stream in everything but the exponent's width, for every
 // combination of the flags a program may set.
 TEST(NumberFormat, AgreesWithThePlainStreamApartFromTheExponent) {
-  const double values[] = {0.0, -0.0, 1.0, 0.5, 2.0 / 3.0, -1234567.891, 3.2e-5, 1e-300, 1e300,
-                           123456789012.0, 0.1, 9.9999999e-5, 1.0 / 0.0, -1.0 / 0.0};
+  const double values[] = {0.0,   -0.0,           1.0, 0.5,          2.0 / 3.0, -1234567.891, 3.2e-5, 1e-300,
+                           1e300, 123456789012.0, 0.1, 9.9999999e-5, 1.0 / 0.0, -1.0 / 0.0};
   const std::ios_base::fmtflags fields[] = {std::ios_base::fmtflags{}, std::ios_base::fixed,
                                             std::ios_base::scientific};
   const std::ios_base::fmtflags extras[] = {std::ios_base::fmtflags{}, std::ios_base::showpos,
@@ -135,8 +134,8 @@ TEST(WidenExponent, Table) {
     const char* in;
     const char* out;
   } cases[] = {
-      {"1e+06", "1e+006"}, {"3.2E-05", "3.2E-005"}, {"1e+100", "1e+100"}, {"1e5", "1e005"},
-      {"0.0001", "0.0001"}, {"inf", "inf"},        {"-nan", "-nan"},      {"", ""},
+      {"1e+06", "1e+006"},  {"3.2E-05", "3.2E-005"}, {"1e+100", "1e+100"}, {"1e5", "1e005"},
+      {"0.0001", "0.0001"}, {"inf", "inf"},          {"-nan", "-nan"},     {"", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.in);

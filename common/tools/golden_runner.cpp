@@ -13,8 +13,8 @@
 // For a Windows build run under an emulator: --launcher starts the program through CMD, --crlf
 // expects every line end as CR LF (text mode), and --pause-file holds what the platform's "pause"
 // prints, which then stands in the expectation for the POSIX pause line.
-#include <sys/wait.h>
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -46,8 +46,9 @@ struct Options {
 };
 
 // The line that common::waitForKey writes on POSIX, as it stands in UTF-8 expectations.
-const std::string kPosixPauseLine = "\xe8\xaf\xb7\xe6\x8c\x89\xe4\xbb\xbb\xe6\x84\x8f"
-                                    "\xe9\x94\xae\xe7\xbb\xa7\xe7\xbb\xad. . .";  // 请按任意键继续. . .
+const std::string kPosixPauseLine =
+    "\xe8\xaf\xb7\xe6\x8c\x89\xe4\xbb\xbb\xe6\x84\x8f"
+    "\xe9\x94\xae\xe7\xbb\xa7\xe7\xbb\xad. . .";  // 请按任意键继续. . .
 
 [[noreturn]] void usage(const std::string& why) {
   std::cerr << "golden_runner: " << why << "\n"
@@ -70,14 +71,22 @@ Options parseOptions(int argc, char** argv) {
     }
     if (i + 1 >= argc) usage("missing value after " + flag);
     const std::string value = argv[++i];
-    if (flag == "--program") options.program = value;
-    else if (flag == "--expected") options.expected = value;
-    else if (flag == "--stdin") options.stdinFile = value;
-    else if (flag == "--input") options.inputs.emplace_back(value);
-    else if (flag == "--status") options.status = std::atoi(value.c_str());
-    else if (flag == "--launcher") options.launcher = value;
-    else if (flag == "--pause-file") options.pauseText = common::testing::gbkToUtf8(readFile(value));
-    else usage("unknown option " + flag);
+    if (flag == "--program")
+      options.program = value;
+    else if (flag == "--expected")
+      options.expected = value;
+    else if (flag == "--stdin")
+      options.stdinFile = value;
+    else if (flag == "--input")
+      options.inputs.emplace_back(value);
+    else if (flag == "--status")
+      options.status = std::atoi(value.c_str());
+    else if (flag == "--launcher")
+      options.launcher = value;
+    else if (flag == "--pause-file")
+      options.pauseText = common::testing::gbkToUtf8(readFile(value));
+    else
+      usage("unknown option " + flag);
   }
   if (options.program.empty() || options.expected.empty()) usage("--program and --expected are required");
   return options;
@@ -160,10 +169,9 @@ bool matches(const std::string& what, const std::string& actualBytes, const fs::
          actualLines[line] == expectedLines[line]) {
     ++line;
   }
-  std::cerr << what << ": differs from " << expectedFile.string() << " at line " << line + 1
-            << " (" << actual.size() << " bytes, expected " << expected.size() << ")\n"
-            << "  expected: "
-            << (line < expectedLines.size() ? expectedLines[line] : "<end>") << "\n"
+  std::cerr << what << ": differs from " << expectedFile.string() << " at line " << line + 1 << " ("
+            << actual.size() << " bytes, expected " << expected.size() << ")\n"
+            << "  expected: " << (line < expectedLines.size() ? expectedLines[line] : "<end>") << "\n"
             << "  actual:   " << (line < actualLines.size() ? actualLines[line] : "<end>") << "\n";
   return false;
 }

@@ -76,9 +76,8 @@ TreeGrower growerWith(const std::function<SampleRow(int)>& make) {
 
 TEST(TreeGrower, PureChildrenBecomeLeavesAndTiesGoToTheLowerAttribute) {
   // Attributes 1 and 2 both split into six pure groups; 0 and 3 hold one value.
-  TreeGrower grower = growerWith([](int i) {
-    return SampleRow{0, 5, 1.0 + i % 6, 11.0 + i % 6, 7, 1.0 + i % 3};
-  });
+  TreeGrower grower =
+      growerWith([](int i) { return SampleRow{0, 5, 1.0 + i % 6, 11.0 + i % 6, 7, 1.0 + i % 3}; });
   const auto root = grower.buildRoot();
   EXPECT_EQ(root->isLeaf, 0);
   EXPECT_EQ(root->splitAttribute, 1);
@@ -106,9 +105,8 @@ TEST(TreeGrower, PureChildrenBecomeLeavesAndTiesGoToTheLowerAttribute) {
 TEST(TreeGrower, BelowTheRootTiesGoToTheLowerAttributeAndPathAttributesAreSkipped) {
   // Among the rows with attribute 0 = 1, attributes 1 and 2 split into two pure groups alike,
   // attribute 3 into four; attribute 0 is on the path.
-  TreeGrower grower = growerWith([](int i) {
-    return SampleRow{0, 1.0 + i % 3, 1.0 + i % 6, 21.0 + i % 6, 1.0 + i % 4, 1.0 + i % 2};
-  });
+  TreeGrower grower = growerWith(
+      [](int i) { return SampleRow{0, 1.0 + i % 3, 1.0 + i % 6, 21.0 + i % 6, 1.0 + i % 4, 1.0 + i % 2}; });
   TreeNode node;
   node.onPath = {1, 0, 0, 0};
   node.pathValue = {1, -1, -1, -1};
@@ -128,9 +126,8 @@ TEST(TreeGrower, BelowTheRootTiesGoToTheLowerAttributeAndPathAttributesAreSkippe
 }
 
 TEST(TreeGrower, TrainingSetOfOneClassIsASingleLeafWithOneRule) {
-  TreeGrower grower = growerWith([](int i) {
-    return SampleRow{0, 1.0 + i % 7, 2.0 + i % 5, 3.0 + i % 3, 0.1 + i % 2, 2};
-  });
+  TreeGrower grower =
+      growerWith([](int i) { return SampleRow{0, 1.0 + i % 7, 2.0 + i % 5, 3.0 + i % 3, 0.1 + i % 2, 2}; });
   const auto root = grower.buildRoot();
   grower.expandNode(*root);
   EXPECT_EQ(root->isLeaf, 1);

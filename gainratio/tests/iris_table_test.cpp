@@ -11,9 +11,8 @@ namespace {
 
 TEST(IrisTable, ColumnSumsMatchTheUciVersionPerClassAndOverall) {
   // Sums of sepal length, sepal width, petal length, petal width.
-  const std::array<std::array<double, 4>, 3> classSums = {{{250.3, 170.9, 73.2, 12.2},
-                                                           {296.8, 138.5, 213.0, 66.3},
-                                                           {329.4, 148.7, 277.6, 101.3}}};
+  const std::array<std::array<double, 4>, 3> classSums = {
+      {{250.3, 170.9, 73.2, 12.2}, {296.8, 138.5, 213.0, 66.3}, {329.4, 148.7, 277.6, 101.3}}};
   const std::array<double, 4> totalSums = {876.5, 458.1, 563.8, 179.8};
   std::array<std::array<double, 4>, 3> sums{};
   for (const SampleRow& row : kIrisTable) {

@@ -44,10 +44,10 @@ TEST(RecognizeTestSet, FirstMatchingRuleDecidesAndUnmatchedRowsCannotBeRecognise
   for (std::size_t i = 0; i < experiment.testSet.size(); ++i) {
     SampleRow& row = experiment.testSet[i];
     switch (i % 5) {
-      case 0: row = {i + 1.0, 5.0, 3.0, 1.4, 0.1, 1}; break;  // rule 0, right
-      case 1: row = {i + 1.0, 5.0, 3.0, 1.4, 0.1, 2}; break;  // rule 0 first: wrong
-      case 2: row = {i + 1.0, 6.0, 2.9, 4.5, 1.5, 2}; break;  // rule 1, right
-      case 3: row = {i + 1.0, 6.0, 2.9, 4.6, 1.5, 2}; break;  // value not on any branch
+      case 0: row = {i + 1.0, 5.0, 3.0, 1.4, 0.1, 1}; break;   // rule 0, right
+      case 1: row = {i + 1.0, 5.0, 3.0, 1.4, 0.1, 2}; break;   // rule 0 first: wrong
+      case 2: row = {i + 1.0, 6.0, 2.9, 4.5, 1.5, 2}; break;   // rule 1, right
+      case 3: row = {i + 1.0, 6.0, 2.9, 4.6, 1.5, 2}; break;   // value not on any branch
       default: row = {i + 1.0, 6.3, 3.3, 6.0, 0.7, 3}; break;  // only an unused rule: cannot
     }
   }

@@ -37,11 +37,11 @@ TEST(Run, PrintsTheExpectedListingResultLinesAndAverages) {
   EXPECT_EQ(results, (std::vector<std::string>{"次数:0", "recog-right:0.666667", "recog-worng:0.133333",
                                                "recog-cannot:0.2", "nodenumber:38"}));
   const std::vector<std::string> tail(lines.begin() + 315, lines.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{
-                      "次数:1", "recog-right:0.8", "recog-worng:0.0333333", "recog-cannot:0.166667",
-                      "nodenumber:45", "average recog-right:0.733333",
-                      "average recog-worng:0.0833333", "average recog-cannot:0.183333",
-                      "average nodenumber:41.5", "averagerule:36.5", "sss"}));
+  EXPECT_EQ(tail,
+            (std::vector<std::string>{
+                "次数:1", "recog-right:0.8", "recog-worng:0.0333333", "recog-cannot:0.166667",
+                "nodenumber:45", "average recog-right:0.733333", "average recog-worng:0.0833333",
+                "average recog-cannot:0.183333", "average nodenumber:41.5", "averagerule:36.5", "sss"}));
 
   // Byte for byte, the listing worked out independently (tests/golden/reference_run.py).
   EXPECT_EQ(text, common::testing::readFile(GAINRATIO_GOLDEN_DIR "/full_run/stdout.txt"));

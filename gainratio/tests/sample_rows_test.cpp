@@ -68,8 +68,8 @@ TEST(SortRows, BadColumnEndsTheRunWithItsMessageAndStatusZero) {
 TEST(PrintRows, WritesSixShortestValuesEachFollowedByAComma) {
   std::ostringstream out;
   common::useDefaultNumberFormat(out);
-  const std::vector<SampleRow> rows = {{1, 5, 3.4, 1.6, 0.4, 1}, {120, 7.9, 3.8, 6.4, 2, 3},
-                                       {2, 2.0 / 3, 1e-5, 1e6, 6.3, 2}};
+  const std::vector<SampleRow> rows = {
+      {1, 5, 3.4, 1.6, 0.4, 1}, {120, 7.9, 3.8, 6.4, 2, 3}, {2, 2.0 / 3, 1e-5, 1e6, 6.3, 2}};
   printRows(out, rows);
   EXPECT_EQ(out.str(),
             "1,5,3.4,1.6,0.4,1,\n"

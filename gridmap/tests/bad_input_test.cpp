@@ -110,7 +110,8 @@ std::string echoOf(const std::vector<int>& values) {
     text += static_cast<char>('A' + p);
     text += "\n\n";
     for (int a = 0; a < kPatternRows; ++a) {
-      for (int b = 0; b < kPatternCols; ++b) text += std::to_string(values[p * kPatternSize + a * kPatternCols + b]) + " ";
+      for (int b = 0; b < kPatternCols; ++b)
+        text += std::to_string(values[p * kPatternSize + a * kPatternCols + b]) + " ";
       text += "\n";
     }
     text += "\n\n\n";
@@ -118,9 +119,9 @@ std::string echoOf(const std::vector<int>& values) {
   return text;
 }
 
-const char8_t* const kResultFiles[] = {names::kPatternEcho,     names::kInitialWeights, names::kIterationCounts,
-                                       names::kAllWeights,      names::kWinningWeights, names::kWinners,
-                                       names::kStandardReport,  names::kNonStandardReport};
+const char8_t* const kResultFiles[] = {
+    names::kPatternEcho,    names::kInitialWeights, names::kIterationCounts, names::kAllWeights,
+    names::kWinningWeights, names::kWinners,        names::kStandardReport,  names::kNonStandardReport};
 
 struct Run {
   TempDir dir;
@@ -188,7 +189,8 @@ std::vector<Row> rows() {
   return {
       // Nothing to read: every letter is the zero pattern, as in the golden run on empty files.
       {"an empty file", "", std::nullopt, zero, kZeroLetters},
-      {"only white space of every kind, 1 MB of it", " \t\r\n\v\f" + megabyte, std::nullopt, zero, kZeroLetters},
+      {"only white space of every kind, 1 MB of it", " \t\r\n\v\f" + megabyte, std::nullopt, zero,
+       kZeroLetters},
       {"a byte-order mark and nothing else", bom, std::nullopt, zero, kZeroLetters},
       // A byte-order mark at the start of either file is skipped, as editors add one unasked.
       {"byte-order marks before both files", bom + sampleLetters(), bom + distortedLetters(), sample,
@@ -197,40 +199,44 @@ std::vector<Row> rows() {
       {"half a byte-order mark", "\xEF\xBB" + sampleLetters(), std::nullopt, zero, kZeroLetters},
       {"two byte-order marks", bom + bom + sampleLetters(), std::nullopt, zero, kZeroLetters},
       // Line ends are white space like any other.
-      {"CR LF line ends", withLineEnds(sampleLetters(), "\r\n"), withLineEnds(distortedLetters(), "\r\n"), sample,
-       kSampleLetters},
-      {"lone CR line ends", withLineEnds(sampleLetters(), "\r"), withLineEnds(distortedLetters(), "\r"), sample,
-       kSampleLetters},
-      {"mixed line ends", withLineEnds(sampleLetters(), "mixed"), withLineEnds(distortedLetters(), "mixed"), sample,
-       kSampleLetters},
-      {"a 1 MB line of blanks before the letters", megabyte + sampleLetters(), megabyte + distortedLetters(), sample,
-       kSampleLetters},
-      {"numbers after the 910th are left unread", sampleLetters() + "1 1 1 0\n", distortedLetters() + "9 9\n", sample,
-       kSampleLetters},
+      {"CR LF line ends", withLineEnds(sampleLetters(), "\r\n"), withLineEnds(distortedLetters(), "\r\n"),
+       sample, kSampleLetters},
+      {"lone CR line ends", withLineEnds(sampleLetters(), "\r"), withLineEnds(distortedLetters(), "\r"),
+       sample, kSampleLetters},
+      {"mixed line ends", withLineEnds(sampleLetters(), "mixed"), withLineEnds(distortedLetters(), "mixed"),
+       sample, kSampleLetters},
+      {"a 1 MB line of blanks before the letters", megabyte + sampleLetters(), megabyte + distortedLetters(),
+       sample, kSampleLetters},
+      {"numbers after the 910th are left unread", sampleLetters() + "1 1 1 0\n", distortedLetters() + "9 9\n",
+       sample, kSampleLetters},
       // A NUL byte, or any byte that starts no number, stops every later read: the rest stays 0.
       {"a NUL byte first", std::string(1, '\0') + sampleLetters(), std::nullopt, zero, kZeroLetters},
-      {"a NUL byte after 100 numbers", firstFile(sample, 100) + '\0' + sampleLetters(),
-       std::nullopt, firstThenZero(sample, 100), nullptr},
+      {"a NUL byte after 100 numbers", firstFile(sample, 100) + '\0' + sampleLetters(), std::nullopt,
+       firstThenZero(sample, 100), nullptr},
       {"a 1 MB word of letters", std::string(std::size_t{1} << 20, 'x'), std::nullopt, zero, kZeroLetters},
-      {"invalid UTF-8 after one pattern", firstFile(sample, 35) + "\xC3\x28\xFF " +
-                                              sampleLetters(),
+      {"invalid UTF-8 after one pattern", firstFile(sample, 35) + "\xC3\x28\xFF " + sampleLetters(),
        std::nullopt, firstThenZero(sample, 35), nullptr},
       {"invalid GBK (a lead byte without its trail) first", "\x81\x20" + sampleLetters(), std::nullopt, zero,
        kZeroLetters},
-      {"UTF-16 text with its byte-order mark", std::string("\xFF\xFE" "1\0 \0" "0\0", 8), std::nullopt, zero, kZeroLetters},
+      {"UTF-16 text with its byte-order mark",
+       std::string("\xFF\xFE"
+                   "1\0 \0"
+                   "0\0",
+                   8),
+       std::nullopt, zero, kZeroLetters},
       // Numbers beyond int are read as its nearest limit; a 1 MB number is one number.
-      {"a 1 MB number, then the letters", digits + "\n" + sampleLetters(), std::nullopt, afterLongNumber, nullptr},
+      {"a 1 MB number, then the letters", digits + "\n" + sampleLetters(), std::nullopt, afterLongNumber,
+       nullptr},
       {"negative values", fileOf(negated), std::nullopt, negated, nullptr},
       // Cut short at any stage: what was read stays, the rest is 0.
-      {"cut after the first number", firstFile(sample, 1), std::nullopt,
-       firstThenZero(sample, 1), nullptr},
-      {"cut after the first pattern", firstFile(sample, 35), std::nullopt,
-       firstThenZero(sample, 35), nullptr},
-      {"cut in the middle of the 14th pattern", firstFile(sample, 472),
-       std::nullopt, firstThenZero(sample, 472), nullptr},
-      {"cut one number short", firstFile(sample, 909), std::nullopt,
-       firstThenZero(sample, 909), nullptr},
-      {"cut inside a number (12 345 6789)", "12 345 67", std::nullopt, firstThenZero({12, 345, 67}, 3), nullptr},
+      {"cut after the first number", firstFile(sample, 1), std::nullopt, firstThenZero(sample, 1), nullptr},
+      {"cut after the first pattern", firstFile(sample, 35), std::nullopt, firstThenZero(sample, 35),
+       nullptr},
+      {"cut in the middle of the 14th pattern", firstFile(sample, 472), std::nullopt,
+       firstThenZero(sample, 472), nullptr},
+      {"cut one number short", firstFile(sample, 909), std::nullopt, firstThenZero(sample, 909), nullptr},
+      {"cut inside a number (12 345 6789)", "12 345 67", std::nullopt, firstThenZero({12, 345, 67}, 3),
+       nullptr},
       {"cut after a sign", "12 -", std::nullopt, firstThenZero({12}, 1), nullptr},
   };
 }
@@ -323,13 +329,13 @@ TEST(BadInput, ACutNonStandardFileKeepsTheTrainingLettersAfterTheCut) {
 // non-standard report repeats the standard one line for line.
 TEST(BadInput, AnUnreadableNonStandardFileRepeatsTheStandardReport) {
   const std::string cases[] = {
-      "",                                                    // empty
-      " \r\n\r \n",                                          // white space only
-      "\xEF\xBB\xBF",                                        // a byte-order mark only
-      std::string(1, '\0') + distortedLetters(),             // a NUL byte first
-      "\xB7\xC7\xB1\xEA\xD7\xBC " + distortedLetters(),      // Chinese text (GBK) before the numbers
-      "\x80\xFF\xFE" + distortedLetters(),                   // bytes valid in neither GBK nor UTF-8
-      std::string(std::size_t{1} << 20, '-'),                // a 1 MB line of signs
+      "",                                                // empty
+      " \r\n\r \n",                                      // white space only
+      "\xEF\xBB\xBF",                                    // a byte-order mark only
+      std::string(1, '\0') + distortedLetters(),         // a NUL byte first
+      "\xB7\xC7\xB1\xEA\xD7\xBC " + distortedLetters(),  // Chinese text (GBK) before the numbers
+      "\x80\xFF\xFE" + distortedLetters(),               // bytes valid in neither GBK nor UTF-8
+      std::string(std::size_t{1} << 20, '-'),            // a 1 MB line of signs
   };
   for (const std::string& nonStandard : cases) {
     SCOPED_TRACE(nonStandard.substr(0, 8));

@@ -52,16 +52,16 @@ TEST(Window, IsCutOffAtTheEdgesOfTheMap) {
     int centerRow, centerCol, width, height;
     Window expected;
   } cases[] = {
-      {4, 6, 12, 8, {0, 7, 0, 11}},  // the start window: the whole map
-      {0, 0, 12, 8, {0, 4, 0, 6}},   // top left corner: half the window falls off
+      {4, 6, 12, 8, {0, 7, 0, 11}},   // the start window: the whole map
+      {0, 0, 12, 8, {0, 4, 0, 6}},    // top left corner: half the window falls off
       {7, 11, 11, 7, {4, 7, 6, 11}},  // bottom right corner, odd sizes rounded down
       {3, 5, 5, 3, {2, 4, 3, 7}},     // inside the map
       {2, 9, 1, 1, {2, 2, 9, 9}},     // width and height 1: the centre alone
       {6, 0, 0, 0, {6, 6, 0, 0}},     // width and height 0: the centre alone
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "centre " << c.centerRow << "," << c.centerCol << " size "
-                                    << c.width << "x" << c.height);
+    SCOPED_TRACE(testing::Message() << "centre " << c.centerRow << "," << c.centerCol << " size " << c.width
+                                    << "x" << c.height);
     MapState state;
     state.centerRow = c.centerRow;
     state.centerCol = c.centerCol;

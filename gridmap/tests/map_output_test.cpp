@@ -26,8 +26,12 @@ TEST(WriteFixed, WritesPrintfsFixedNotation) {
     int digits;
     const char* expected;
   } cases[] = {
-      {0.41, 6, "0.410000"},     {1.0, 6, "1.000000"},      {0.0, 6, "0.000000"},
-      {0.123456789, 8, "0.12345679"}, {2.5e-7, 6, "0.000000"}, {-0.25, 8, "-0.25000000"},
+      {0.41, 6, "0.410000"},
+      {1.0, 6, "1.000000"},
+      {0.0, 6, "0.000000"},
+      {0.123456789, 8, "0.12345679"},
+      {2.5e-7, 6, "0.000000"},
+      {-0.25, 8, "-0.25000000"},
       {1000000.0, 6, "1000000.000000"},  // no exponent, however large
   };
   for (const auto& c : cases) {
@@ -40,8 +44,13 @@ TEST(WriteFixed, WritesPrintfsFixedNotation) {
 
 TEST(PatternEcho, GivesEachLetterItsRowsAndThreeEmptyLines) {
   auto state = std::make_unique<MapState>();
-  state->patterns[0] = {{{0, 1, 1, 1, 0}, {1, 0, 0, 0, 1}, {1, 0, 0, 0, 1}, {1, 1, 1, 1, 1},
-                         {1, 0, 0, 0, 1}, {1, 0, 0, 0, 1}, {1, 0, 0, 0, 1}}};
+  state->patterns[0] = {{{0, 1, 1, 1, 0},
+                         {1, 0, 0, 0, 1},
+                         {1, 0, 0, 0, 1},
+                         {1, 1, 1, 1, 1},
+                         {1, 0, 0, 0, 1},
+                         {1, 0, 0, 0, 1},
+                         {1, 0, 0, 0, 1}}};
   state->patterns[25][6][4] = -12;
   std::ostringstream out;
   writePatternEcho(*state, out);
@@ -99,8 +108,9 @@ TEST(TrainedWeights, GoToTheConsoleWithSixDigitsAndToTheFileWithEight) {
   std::ostringstream console;
   std::ostringstream file;
   writeTrainedWeights(weights, console, file);
-  EXPECT_EQ(console.str(), "\n0.123457   " + repeat("0.500000   ", 4) + repeat(std::string("\n") + repeat("0.500000   ", 5), 5) +
-                               std::string("\n") + repeat("0.500000   ", 4) + "1.000000   ");
+  EXPECT_EQ(console.str(), "\n0.123457   " + repeat("0.500000   ", 4) +
+                               repeat(std::string("\n") + repeat("0.500000   ", 5), 5) + std::string("\n") +
+                               repeat("0.500000   ", 4) + "1.000000   ");
   EXPECT_EQ(file.str(), "\n0.12345679      " + repeat("0.50000000      ", 4) +
                             repeat(std::string("\n") + repeat("0.50000000      ", 5), 5) + "\n" +
                             repeat("0.50000000      ", 4) + "1.00000000      ");

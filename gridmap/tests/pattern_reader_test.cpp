@@ -48,7 +48,8 @@ TEST(ReadPatternValues, ReadsLikeScanfAndKeepsWhatItCannotRead) {
 
 TEST(ReadPatternValues, FillsPatternAfterPatternAndLeavesExtraNumbersUnread) {
   std::string input;
-  for (int i = 0; i <= kLetterCount * kPatternSize; ++i) input += std::to_string(i) + (i % 5 == 4 ? "\n" : " ");
+  for (int i = 0; i <= kLetterCount * kPatternSize; ++i)
+    input += std::to_string(i) + (i % 5 == 4 ? "\n" : " ");
   std::istringstream in(input);
   std::array<Pattern, kLetterCount> patterns{};
   readPatternValues(in, patterns);

@@ -24,8 +24,12 @@ using common::testing::utf8ToGbk;
 
 const fs::path kSource = GRIDMAP_SOURCE_DIR;
 
-fs::path inputFolder(const fs::path& base) { return common::dataPath(base, {names::kDataFolder, names::kInputFolder}); }
-fs::path outputFolder(const fs::path& base) { return common::dataPath(base, {names::kDataFolder, names::kOutputFolder}); }
+fs::path inputFolder(const fs::path& base) {
+  return common::dataPath(base, {names::kDataFolder, names::kInputFolder});
+}
+fs::path outputFolder(const fs::path& base) {
+  return common::dataPath(base, {names::kDataFolder, names::kOutputFolder});
+}
 
 // Text as the program writes it on this platform, with text-mode line ends taken back to "\n".
 std::string readText(const fs::path& path) {
@@ -42,7 +46,9 @@ std::string sampleExpected(std::u8string_view name) {
   return utf8ToGbk(readFile(common::dataPath(kSource / "tests" / "golden" / "sample" / "files",
                                              {names::kDataFolder, names::kOutputFolder, name})));
 }
-std::string sampleStdout() { return utf8ToGbk(readFile(kSource / "tests" / "golden" / "sample" / "stdout.txt")); }
+std::string sampleStdout() {
+  return utf8ToGbk(readFile(kSource / "tests" / "golden" / "sample" / "stdout.txt"));
+}
 
 // A working folder with the sample training letters and, if asked, the distorted ones.
 void copySamples(const fs::path& base, bool withNonStandard, bool withOutputFolder) {
@@ -91,8 +97,9 @@ TEST(Run, ANonStandardInputThatCannotOpenEndsTheRunAfterCompleteFiles) {
   std::ostringstream out;
   EXPECT_EQ(run(out, dir.path()), 0);
   EXPECT_EQ(out.str(), sampleStdout() + "Can not open input file!\n");
-  for (const char8_t* name : {names::kPatternEcho, names::kInitialWeights, names::kIterationCounts, names::kAllWeights,
-                              names::kWinningWeights, names::kWinners, names::kStandardReport}) {
+  for (const char8_t* name :
+       {names::kPatternEcho, names::kInitialWeights, names::kIterationCounts, names::kAllWeights,
+        names::kWinningWeights, names::kWinners, names::kStandardReport}) {
     SCOPED_TRACE(reinterpret_cast<const char*>(name));
     EXPECT_EQ(readText(common::dataPath(outputFolder(dir.path()), {name})), sampleExpected(name));
   }

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "common/testing/support.hpp"
+#include "fixtures.hpp"
 #include "id3_tree.hpp"
 #include "run.hpp"
-#include "fixtures.hpp"
 
 namespace infogain {
 namespace {
@@ -91,15 +91,14 @@ TEST(BadInput, EveryKindOfFileEndsCleanly) {
       {"only white space: blanks, tabs, CR, LF, VT, FF", " \t\r\n\v\f  \r\n\t", "", kNoData},
 
       // A byte-order mark sticks to the first word, the identifier title, which no step reads.
-      {"UTF-8 byte-order mark before the column names", "\xEF\xBB\xBF" + kPlayTennis, kTextbookTree,
-       ""},
+      {"UTF-8 byte-order mark before the column names", "\xEF\xBB\xBF" + kPlayTennis, kTextbookTree, ""},
       {"a byte-order mark alone is one word, no row", "\xEF\xBB\xBF", "", kNoData},
 
       // CR, LF, VT and FF all separate words, so foreign line ends change nothing.
       {"CR LF line ends", withLineEnds(kPlayTennis, {"\r\n"}), kTextbookTree, ""},
       {"lone CR line ends", withLineEnds(kPlayTennis, {"\r"}), kTextbookTree, ""},
-      {"mixed LF, CR LF and CR line ends", withLineEnds(kPlayTennis, {"\n", "\r\n", "\r"}),
-       kTextbookTree, ""},
+      {"mixed LF, CR LF and CR line ends", withLineEnds(kPlayTennis, {"\n", "\r\n", "\r"}), kTextbookTree,
+       ""},
       {"end followed by CR LF still closes the input: the later row is never read",
        withLineEnds(kNames + "1 sunny hot high weak no\nend\n2 rain hot high weak yes\n", {"\r\n"}),
        tree("no\n", 1), ""},
@@ -123,8 +122,8 @@ TEST(BadInput, EveryKindOfFileEndsCleanly) {
       {"a 1 MB class word is negative and never pure",
        kNames + "1 sunny hot high weak " + megabyte + "\nend\n",
        tree("Outlook\n\tsunny\n" + chainToNo("\t\t"), 5), ""},
-      {"a 1 MB line of 40330 rows, all yes: one leaf", kNames + megabyteOfRows + "\nend\n",
-       tree("yes\n", 1), ""},
+      {"a 1 MB line of 40330 rows, all yes: one leaf", kNames + megabyteOfRows + "\nend\n", tree("yes\n", 1),
+       ""},
       {"a single 1 MB word and nothing else", megabyte, "", kNoData},
 
       // Bytes are never decoded: broken GBK and UTF-8 pass through unchanged.
@@ -142,8 +141,8 @@ TEST(BadInput, EveryKindOfFileEndsCleanly) {
       {"the input ends inside a GBK character: its lead byte is the class, negative",
        kNames + "1 sunny hot high weak yes\n2 \xC7\xE7 hot high weak \xC7",
        tree("Outlook\n\tsunny\n\t\tyes\n\t\xC7\xE7\n" + chainToNo("\t\t"), 6), ""},
-      {"every byte value once, in order: three words between the six separators, no row",
-       everyByteOnce(), "", kNoData},
+      {"every byte value once, in order: three words between the six separators, no row", everyByteOnce(), "",
+       kNoData},
 
       // Numbers are never converted, so none can overflow: they are words like any other.
       {"overflowing and odd numbers are plain values",
@@ -225,13 +224,11 @@ TEST(BadInput, ATreeBeyondItsNodeLimitIsRefusedBeforeItExhaustsMemory) {
     std::string out, err;
   } cases[] = {
       {"the limit exactly: the whole tree", input, 15, full, ""},
-      {"one short: the last split, on Wind under a2, does not fit", input, 14, "",
-       refused("14", "Wind")},
+      {"one short: the last split, on Wind under a2, does not fit", input, 14, "", refused("14", "Wind")},
       {"3 nodes: room for the root's two branches, not for Temperature under a1", input, 3, "",
        refused("3", "Temperature")},
       {"a lone root fits a limit of 1", kNames + "end\n", 1, tree("yes\n", 1), ""},
-      {"the default limit leaves the textbook tree alone", kPlayTennis, kMaxTreeNodes, kTextbookTree,
-       ""},
+      {"the default limit leaves the textbook tree alone", kPlayTennis, kMaxTreeNodes, kTextbookTree, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

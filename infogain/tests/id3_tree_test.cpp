@@ -26,13 +26,13 @@ TEST(LabelEntropy, MatchesTheTextbookValuesOfThePlayTennisTable) {
     bool wholeSet;
     double entropy;
   } cases[] = {
-      {"Outlook", "", true, 0.94028595867063092},         // 9 yes, 5 no
+      {"Outlook", "", true, 0.94028595867063092},        // 9 yes, 5 no
       {"Outlook", "sunny", false, 0.9709505944546688},   // 2 yes, 3 no
-      {"Outlook", "overcast", false, 0.0},                // 4 yes only
-      {"Humidity", "high", false, 0.98522813603425163},   // 3 yes, 4 no
-      {"Wind", "fog", false, 0.0},                        // no sample selected
-      {"Day", "1", false, 0.0},                           // column 0 is never an attribute
-      {"Sky", "", true, 0.0},                             // no such column
+      {"Outlook", "overcast", false, 0.0},               // 4 yes only
+      {"Humidity", "high", false, 0.98522813603425163},  // 3 yes, 4 no
+      {"Wind", "fog", false, 0.0},                       // no sample selected
+      {"Day", "1", false, 0.0},                          // column 0 is never an attribute
+      {"Sky", "", true, 0.0},                            // no such column
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.attribute) + "=" + c.value);
@@ -81,7 +81,7 @@ TEST(ClassTests, PurityAndMajority) {
     bool allYes, allNo;
     const char* majority;
   } cases[] = {
-      {table({}), true, true, "yes"},                       // no samples: pure either way
+      {table({}), true, true, "yes"},  // no samples: pure either way
       {table({"yes", "yes"}), true, false, "yes"},
       {table({"no"}), false, true, "no"},
       {table({"yes", "no"}), false, false, "yes"},          // a tie goes to "yes"

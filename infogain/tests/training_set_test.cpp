@@ -9,8 +9,9 @@ namespace {
 
 TEST(ReadTrainingRows, CountsWordsNotLines) {
   // Six words make a row wherever the line ends fall; only an exact "end" opening a row stops.
-  std::istringstream in("id Outlook Temperature\tHumidity Wind class 1 sunny\n\nhot high\n"
-                        "weak end END rain mild end strong yes end 3 cool normal weak no yes");
+  std::istringstream in(
+      "id Outlook Temperature\tHumidity Wind class 1 sunny\n\nhot high\n"
+      "weak end END rain mild end strong yes end 3 cool normal weak no yes");
   const TrainingSet set = readTrainingRows(in);
   ASSERT_EQ(set.trainingRows.size(), 3u);
   EXPECT_EQ(set.trainingRows[1], (Row{"1", "sunny", "hot", "high", "weak", "end"}));

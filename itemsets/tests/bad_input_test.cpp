@@ -147,8 +147,8 @@ TEST(BadInput, ByteOrderMarksAndBinaryBytes) {
        kCountPrompt + kRejected + kCountPrompt + kSupportPrompt + kOnlyX},
       {"only a byte-order mark", bom, kCountPrompt + kRejected + kCountPrompt + "\n"},
       // Inside the transactions a mark is part of an item and is written back.
-      {"byte-order mark before an item", "1 1 " + bom + "x 123", kBothPrompts + prompts(1) + kRule +
-                                                                     level(1, row({bom + "x"}, 1)) + kPause},
+      {"byte-order mark before an item", "1 1 " + bom + "x 123",
+       kBothPrompts + prompts(1) + kRule + level(1, row({bom + "x"}, 1)) + kPause},
       // NUL is no white space: it is a byte of its word, rejected in a number, kept in an item.
       {"NUL bytes in a number and in an item", "1\0 1 1 a\0b 123"s,
        kCountPrompt + kRejected + kCountPrompt + kSupportPrompt + prompts(1) + kRule +
@@ -156,7 +156,9 @@ TEST(BadInput, ByteOrderMarksAndBinaryBytes) {
       {"a lone NUL as the only item", "1 1 \0 123"s,
        kBothPrompts + prompts(1) + kRule + level(1, row({"\0"s}, 1)) + kPause},
       // The start of an executable file: one word without white space, rejected, then the end.
-      {"a binary file", "\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0\x3E\0"s,
+      {"a binary file",
+       "\x7F"
+       "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0\x3E\0"s,
        kCountPrompt + kRejected + kCountPrompt + "\n"},
   });
 }
@@ -187,16 +189,17 @@ TEST(BadInput, NumbersOutOfRange) {
   runTable({
       // Above 2147483647 a number is rejected, never wrapped: 4294967297 is not 1, 10^12 not 0.
       {"counts that overflow", "2147483648 4294967297 1000000000000 99999999999999999999999 1 1 x 123",
-       kCountPrompt + kRejected + kCountPrompt + kRejected + kCountPrompt + kRejected + kCountPrompt + kRejected +
-           kCountPrompt + kSupportPrompt + kOnlyX},
+       kCountPrompt + kRejected + kCountPrompt + kRejected + kCountPrompt + kRejected + kCountPrompt +
+           kRejected + kCountPrompt + kSupportPrompt + kOnlyX},
       {"thresholds that overflow", "1 2147483648 4294967297 1 x 123",
        kBothPrompts + kRejected + kSupportPrompt + kRejected + kSupportPrompt + kOnlyX},
       // The largest threshold is accepted and above every support: nothing is frequent.
-      {"the largest threshold", "1 2147483647 x 123", kBothPrompts + prompts(1) + kRule + finalList("") + kPause},
+      {"the largest threshold", "1 2147483647 x 123",
+       kBothPrompts + prompts(1) + kRule + finalList("") + kPause},
       // Signs make a word no number, so no negative or zero count gets in.
       {"negative and zero counts", "-1 -0 0 00 -2147483648 1 1 x 123",
-       kCountPrompt + kRejected + kCountPrompt + kRejected + kCountPrompt + kRejected + kCountPrompt + kRejected +
-           kCountPrompt + kRejected + kCountPrompt + kSupportPrompt + kOnlyX},
+       kCountPrompt + kRejected + kCountPrompt + kRejected + kCountPrompt + kRejected + kCountPrompt +
+           kRejected + kCountPrompt + kRejected + kCountPrompt + kSupportPrompt + kOnlyX},
       {"negative and zero thresholds", "1 0 -5 1 x 123",
        kBothPrompts + kRejected + kSupportPrompt + kRejected + kSupportPrompt + kOnlyX},
   });
@@ -226,7 +229,8 @@ TEST(BadInput, CountsFarLargerThanTheData) {
       // The prompts of the missing transactions are still written; they stay empty.
       {"1000 transactions announced, one typed", "1000 1 x 123",
        kBothPrompts + prompts(1000) + kRule + level(1, row({"x"}, 1)) + kPause},
-      {"1000 transactions announced, none typed", "1000 1", kBothPrompts + prompts(1000) + kRule + kNoItems + kPause},
+      {"1000 transactions announced, none typed", "1000 1",
+       kBothPrompts + prompts(1000) + kRule + kNoItems + kPause},
   });
 }
 
@@ -268,16 +272,16 @@ TEST(BadInput, TruncatedAtEveryStage) {
       {"before the first transaction", "2 1\n", kBothPrompts + prompts(2) + kRule + kNoItems + kPause},
       // The transaction being read keeps what it has: (a, b), then two empty ones.
       {"inside the first transaction", "3 1 a b",
-       kBothPrompts + prompts(3) + kRule + level(1, row({"a"}, 1) + row({"b"}, 1)) + level(2, row({"a", "b"}, 1)) +
-           kPause},
+       kBothPrompts + prompts(3) + kRule + level(1, row({"a"}, 1) + row({"b"}, 1)) +
+           level(2, row({"a", "b"}, 1)) + kPause},
       // (a), (b) and an empty one: the pair (a, b) has no support, so level 1 is the final list.
       {"inside the second transaction", "3 1 a 123 b",
        kBothPrompts + prompts(3) + kRule + level(1, row({"a"}, 1) + row({"b"}, 1)) +
            finalList(row({"a"}, 1) + row({"b"}, 1)) + kPause},
       // Cut inside the closing word: 12 is an item, and it sorts before a.
       {"inside the closing word", "1 1 a 12",
-       kBothPrompts + prompts(1) + kRule + level(1, row({"12"}, 1) + row({"a"}, 1)) + level(2, row({"12", "a"}, 1)) +
-           kPause},
+       kBothPrompts + prompts(1) + kRule + level(1, row({"12"}, 1) + row({"a"}, 1)) +
+           level(2, row({"12", "a"}, 1)) + kPause},
       // 苹果 cut after three of its four GBK bytes: the bytes so far are the item.
       {"inside a GBK character", "1 1 \xC6\xBB\xB9",
        kBothPrompts + prompts(1) + kRule + level(1, row({"\xC6\xBB\xB9"}, 1)) + kPause},

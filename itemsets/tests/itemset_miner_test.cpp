@@ -53,29 +53,34 @@ TEST(Mine, PrintsEveryLevelAndStopsByEitherRule) {
     std::string printed;
   } cases[] = {
       {"level 3 finds nothing: the final list repeats level 2 ((b, c) has support 1)",
-       {{"a", "b", "c"}, {"a", "b"}, {"a", "c"}}, 2,
-       level(1) + "{ a  }  \t  3\n{ b  }  \t  2\n{ c  }  \t  2\n" +
-           level(2) + "{ a  b  }  \t  2\n{ a  c  }  \t  2\n" +
-           kFinal + "{ a  b  }  \t  2\n{ a  c  }  \t  2\n"},
+       {{"a", "b", "c"}, {"a", "b"}, {"a", "c"}},
+       2,
+       level(1) + "{ a  }  \t  3\n{ b  }  \t  2\n{ c  }  \t  2\n" + level(2) +
+           "{ a  b  }  \t  2\n{ a  c  }  \t  2\n" + kFinal + "{ a  b  }  \t  2\n{ a  c  }  \t  2\n"},
       {"level 2 holds one itemset: it is the last block, under its number",
-       {{"a", "b"}, {"a", "b"}}, 2,
+       {{"a", "b"}, {"a", "b"}},
+       2,
        level(1) + "{ a  }  \t  2\n{ b  }  \t  2\n" + level(2) + "{ a  b  }  \t  2\n"},
-      {"level 1 holds one itemset: the only block",
-       {{"x"}}, 1, level(1) + "{ x  }  \t  1\n"},
+      {"level 1 holds one itemset: the only block", {{"x"}}, 1, level(1) + "{ x  }  \t  1\n"},
       {"a repeat counts per occurrence: (a) 2 from one transaction, (b) 1 is dropped",
-       {{"a", "a", "b"}}, 2, level(1) + "{ a  }  \t  2\n"},
+       {{"a", "a", "b"}},
+       2,
+       level(1) + "{ a  }  \t  2\n"},
       {"no item reaches the threshold: the final heading and the header only",
-       {{"a", "b"}, {"a", "b"}}, 3, kFinal},
+       {{"a", "b"}, {"a", "b"}},
+       3,
+       kFinal},
       {"k = 3 joins (a, b) with (a, c); (b, c) with (b, d) gives (b, c, d) at support 1 only",
-       {{"a", "b", "c"}, {"a", "b", "c"}, {"b", "c", "d"}, {"b", "d"}}, 2,
-       level(1) + "{ a  }  \t  2\n{ b  }  \t  4\n{ c  }  \t  3\n{ d  }  \t  2\n" +
-           level(2) + "{ a  b  }  \t  2\n{ a  c  }  \t  2\n{ b  c  }  \t  3\n{ b  d  }  \t  2\n" +
-           level(3) + "{ a  b  c  }  \t  2\n"},
+       {{"a", "b", "c"}, {"a", "b", "c"}, {"b", "c", "d"}, {"b", "d"}},
+       2,
+       level(1) + "{ a  }  \t  2\n{ b  }  \t  4\n{ c  }  \t  3\n{ d  }  \t  2\n" + level(2) +
+           "{ a  b  }  \t  2\n{ a  c  }  \t  2\n{ b  c  }  \t  3\n{ b  d  }  \t  2\n" + level(3) +
+           "{ a  b  c  }  \t  2\n"},
       {"a pair's support is the smaller count per transaction: (a, b) = min(3, 2) + min(1, 1)",
-       {{"a", "a", "a", "b", "b"}, {"a", "b"}, {"c"}}, 3,
+       {{"a", "a", "a", "b", "b"}, {"a", "b"}, {"c"}},
+       3,
        level(1) + "{ a  }  \t  4\n{ b  }  \t  3\n" + level(2) + "{ a  b  }  \t  3\n"},
-      {"empty transactions count for nothing",
-       {{}, {"y"}, {}, {"y"}}, 2, level(1) + "{ y  }  \t  2\n"},
+      {"empty transactions count for nothing", {{}, {"y"}, {}, {"y"}}, 2, level(1) + "{ y  }  \t  2\n"},
       {"no transaction has an item", {{}, {}}, 1, "事务集为空！程序无法进行...\n"},
   };
   for (const auto& c : cases) {
@@ -117,7 +122,8 @@ TEST(Mine, KeepsArbitraryBytesInItems) {
   ItemsetMiner miner = minerOf({{nul}, {"\xff"}, {"A"}, {"\x80"}, {"\x01"}}, 1);
   std::ostringstream out;
   miner.mine(out);
-  const std::string rows = "{ \x01  }  \t  1\n{ A  }  \t  1\n{ \x80  }  \t  1\n{ \xff  }  \t  1\n{ " + nul + "  }  \t  1\n";
+  const std::string rows =
+      "{ \x01  }  \t  1\n{ A  }  \t  1\n{ \x80  }  \t  1\n{ \xff  }  \t  1\n{ " + nul + "  }  \t  1\n";
   EXPECT_EQ(out.str(), utf8ToGbk(level(1)) + rows + utf8ToGbk(kFinal) + rows);
 }
 
@@ -152,7 +158,8 @@ TEST(NextLevel, JoinsAHandMadeLevelOnAllButTheLastItem) {
   const SupportMap previous = {{{"a", "b"}, 2}, {{"a", "c"}, 2}, {{"a", "q"}, 0}, {{"b", "c"}, 2}};
   const SupportMap expected = {{{"a", "b", "c"}, 2}};
   EXPECT_EQ(miner.nextLevel(previous, 3, out), expected);
-  EXPECT_EQ(gbkToUtf8(out.str()), level(2) + "{ a  b  }  \t  2\n{ a  c  }  \t  2\n{ a  q  }  \t  0\n{ b  c  }  \t  2\n");
+  EXPECT_EQ(gbkToUtf8(out.str()),
+            level(2) + "{ a  b  }  \t  2\n{ a  c  }  \t  2\n{ a  q  }  \t  0\n{ b  c  }  \t  2\n");
   // Nothing reaches the threshold: the level passed in comes back unchanged.
   ItemsetMiner strict = minerOf({{"a", "b", "c"}, {"a", "b", "c"}}, 3);
   EXPECT_EQ(strict.nextLevel(previous, 3, out), previous);
@@ -198,7 +205,8 @@ SupportMap literalLevel(const ItemsetMiner& miner, const SupportMap& previous, i
 
 TEST(NextLevel, AgreesWithTheLiteralCountOnRandomTransactions) {
   // Short words that stress byte order (prefixes, case, GBK lead bytes) and many repeats.
-  const std::vector<std::string> words = {"a", "B", "ab", "abc", "b", "z", "\xb1\xed", "\x81\x40", "\xd6\xd0"};
+  const std::vector<std::string> words = {"a", "B",        "ab",       "abc",     "b",
+                                          "z", "\xb1\xed", "\x81\x40", "\xd6\xd0"};
   common::RuntimeRandom rng;
   // Many small tables, then a few larger ones whose long per-item lists exercise the searches
   // that skip ahead through them; there the first words are drawn far more often than the last.
@@ -210,7 +218,8 @@ TEST(NextLevel, AgreesWithTheLiteralCountOnRandomTransactions) {
     std::vector<Itemset> rows(static_cast<std::size_t>(count));
     for (Itemset& row : rows) {
       for (int n = rng.rand() % (large ? 12 : 8); n > 0; --n) {
-        const int pick = large ? std::min(rng.rand() % alphabet, rng.rand() % alphabet) : rng.rand() % alphabet;
+        const int pick =
+            large ? std::min(rng.rand() % alphabet, rng.rand() % alphabet) : rng.rand() % alphabet;
         row.push_back(words[static_cast<std::size_t>(pick)]);
       }
     }

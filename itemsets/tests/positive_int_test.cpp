@@ -23,9 +23,9 @@ TEST(ParsePositiveInt, AcceptsOnlyPlainDigitWordsThatFitAnInt32) {
       {"2.5", 0},
       {"abc", 0},
       {"12a", 0},
-      {"2147483648", 0},                 // one past the largest
-      {"99999999999999999999999", 0},    // far past it: must not wrap into range
-      {"4294967297", 0},                 // 2^32 + 1 would wrap to 1 in 32 bits
+      {"2147483648", 0},               // one past the largest
+      {"99999999999999999999999", 0},  // far past it: must not wrap into range
+      {"4294967297", 0},               // 2^32 + 1 would wrap to 1 in 32 bits
       {common::testing::utf8ToGbk("五"), 0},
   };
   for (const auto& c : cases) {

@@ -36,28 +36,32 @@ std::string runOn(const std::string& input) {
 }
 
 // The one transaction (x) with threshold 1: a single block under level 1.
-const std::string kOnlyX = prompts(1) + kRule + "\n\n第 1 级频繁项集为：\n" + kHeader + "{ x  }  \t  1\n" + kPause;
+const std::string kOnlyX =
+    prompts(1) + kRule + "\n\n第 1 级频繁项集为：\n" + kHeader + "{ x  }  \t  1\n" + kPause;
 
 }  // namespace
 
 TEST(Run, PrintsTheWorkedExampleCompletely) {
-  EXPECT_EQ(runOn("3\n2\na b c 123\na b 123\na c 123\n"),
-            kCountPrompt + kSupportPrompt + prompts(3) + kRule +
-                "\n"
-                "\n"
-                "第 1 级频繁项集为：\n" + kHeader +
-                "{ a  }  \t  3\n"
-                "{ b  }  \t  2\n"
-                "{ c  }  \t  2\n"
-                "\n"
-                "\n"
-                "第 2 级频繁项集为：\n" + kHeader +
-                "{ a  b  }  \t  2\n"
-                "{ a  c  }  \t  2\n"
-                "\n"
-                "最终的频繁项集为：\n" + kHeader +
-                "{ a  b  }  \t  2\n"
-                "{ a  c  }  \t  2\n" + kPause);
+  EXPECT_EQ(runOn("3\n2\na b c 123\na b 123\na c 123\n"), kCountPrompt + kSupportPrompt + prompts(3) + kRule +
+                                                              "\n"
+                                                              "\n"
+                                                              "第 1 级频繁项集为：\n" +
+                                                              kHeader +
+                                                              "{ a  }  \t  3\n"
+                                                              "{ b  }  \t  2\n"
+                                                              "{ c  }  \t  2\n"
+                                                              "\n"
+                                                              "\n"
+                                                              "第 2 级频繁项集为：\n" +
+                                                              kHeader +
+                                                              "{ a  b  }  \t  2\n"
+                                                              "{ a  c  }  \t  2\n"
+                                                              "\n"
+                                                              "最终的频繁项集为：\n" +
+                                                              kHeader +
+                                                              "{ a  b  }  \t  2\n"
+                                                              "{ a  c  }  \t  2\n" +
+                                                              kPause);
 }
 
 TEST(Run, RejectsEveryWordButAPositiveNumberAtBothPrompts) {
@@ -66,8 +70,9 @@ TEST(Run, RejectsEveryWordButAPositiveNumberAtBothPrompts) {
     SCOPED_TRACE(bad);
     EXPECT_EQ(runOn(bad + "\n1\n1\nx 123\n"),
               kCountPrompt + kRejected + kCountPrompt + kSupportPrompt + kOnlyX);
-    EXPECT_EQ(runOn("1\n" + bad + "\n" + bad + "\n1\nx 123\n"),
-              kCountPrompt + kSupportPrompt + kRejected + kSupportPrompt + kRejected + kSupportPrompt + kOnlyX);
+    EXPECT_EQ(
+        runOn("1\n" + bad + "\n" + bad + "\n1\nx 123\n"),
+        kCountPrompt + kSupportPrompt + kRejected + kSupportPrompt + kRejected + kSupportPrompt + kOnlyX);
   }
 }
 
@@ -78,10 +83,10 @@ TEST(Run, ReadsLeadingZerosAsTheNumber) {
 }
 
 TEST(Run, TakesAllAnswersFromOneLine) {
-  EXPECT_EQ(runOn("2 1 x y 123 y 123\n"),
-            kCountPrompt + kSupportPrompt + prompts(2) + kRule +
-                "\n\n第 1 级频繁项集为：\n" + kHeader + "{ x  }  \t  1\n{ y  }  \t  2\n" +
-                "\n\n第 2 级频繁项集为：\n" + kHeader + "{ x  y  }  \t  1\n" + kPause);
+  EXPECT_EQ(runOn("2 1 x y 123 y 123\n"), kCountPrompt + kSupportPrompt + prompts(2) + kRule +
+                                              "\n\n第 1 级频繁项集为：\n" + kHeader +
+                                              "{ x  }  \t  1\n{ y  }  \t  2\n" + "\n\n第 2 级频繁项集为：\n" +
+                                              kHeader + "{ x  y  }  \t  1\n" + kPause);
 }
 
 // Whenever the input ends the run stops; it mines and waits for a key only once both numbers are in.
@@ -92,14 +97,17 @@ TEST(Run, StopsAtTheEndOfInputAtEveryStage) {
     std::string printed;
   } cases[] = {
       {"no input at all", "", kCountPrompt + "\n"},
-      {"only rejected words", "abc 0", kCountPrompt + kRejected + kCountPrompt + kRejected + kCountPrompt + "\n"},
+      {"only rejected words", "abc 0",
+       kCountPrompt + kRejected + kCountPrompt + kRejected + kCountPrompt + "\n"},
       {"no threshold", "3", kCountPrompt + kSupportPrompt + "\n"},
-      {"threshold rejected, then the end", "3 x", kCountPrompt + kSupportPrompt + kRejected + kSupportPrompt + "\n"},
+      {"threshold rejected, then the end", "3 x",
+       kCountPrompt + kSupportPrompt + kRejected + kSupportPrompt + "\n"},
       {"no transaction typed", "2 1\n",
        kCountPrompt + kSupportPrompt + prompts(2) + kRule + "事务集为空！程序无法进行...\n" + kPause},
       {"inside the first of three transactions: it keeps a and b, the others stay empty", "3 1 a b",
        kCountPrompt + kSupportPrompt + prompts(3) + kRule + "\n\n第 1 级频繁项集为：\n" + kHeader +
-           "{ a  }  \t  1\n{ b  }  \t  1\n\n\n第 2 级频繁项集为：\n" + kHeader + "{ a  b  }  \t  1\n" + kPause},
+           "{ a  }  \t  1\n{ b  }  \t  1\n\n\n第 2 级频繁项集为：\n" + kHeader + "{ a  b  }  \t  1\n" +
+           kPause},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -42,10 +42,9 @@ TEST(SwapCost, IsTheChangeOfTheTotalDistance) {
     char out, in;
     double cost;
   } cases[] = {
-      {"AB", 'A', 'C', -2}, {"AB", 'B', 'C', -2}, {"AB", 'A', 'D', -2},
-      {"AB", 'B', 'D', -2}, {"AB", 'A', 'E', -1}, {"AB", 'B', 'E', -2},
-      {"BC", 'B', 'A', 0},  {"BC", 'C', 'A', 2},  {"BC", 'B', 'D', 2},
-      {"BC", 'C', 'D', 0},  {"BC", 'B', 'E', 0},  {"BC", 'C', 'E', 1},
+      {"AB", 'A', 'C', -2}, {"AB", 'B', 'C', -2}, {"AB", 'A', 'D', -2}, {"AB", 'B', 'D', -2},
+      {"AB", 'A', 'E', -1}, {"AB", 'B', 'E', -2}, {"BC", 'B', 'A', 0},  {"BC", 'C', 'A', 2},
+      {"BC", 'B', 'D', 2},  {"BC", 'C', 'D', 0},  {"BC", 'B', 'E', 0},  {"BC", 'C', 'E', 1},
   };
   const DistanceMatrix matrix = adjacencyMatrix();
   for (const auto& c : cases) {
@@ -112,11 +111,11 @@ TEST(ChooseInitialMedoids, TakesTheGeneratorsDrawsModuloFive) {
     std::uint32_t seed;
     const char* medoids;
   } cases[] = {
-      {1, "BC"},           // 41, 18467: the generator's first values
-      {4, "AB"},           // B is drawn first
-      {6, "DE"},           // 58, 6673 (both D), then 30119
-      {13, "BD"},          // 81, 16376, 24096 (all B), then 20348
-      {42, "AE"},          // 175, 400 (both A), then 17869
+      {1, "BC"},   // 41, 18467: the generator's first values
+      {4, "AB"},   // B is drawn first
+      {6, "DE"},   // 58, 6673 (both D), then 30119
+      {13, "BD"},  // 81, 16376, 24096 (all B), then 20348
+      {42, "AE"},  // 175, 400 (both A), then 17869
       {4294967295u, "AE"},
   };
   for (const auto& c : cases) {

@@ -40,8 +40,8 @@ std::string flags(const std::string& medoids) {
 }
 
 /// The whole expected output (UTF-8) of a run from `initial` that ends with `final`.
-std::string expectedRun(const std::string& initial, const std::string& final,
-                        const std::string& cluster0, const std::string& cluster1) {
+std::string expectedRun(const std::string& initial, const std::string& final, const std::string& cluster0,
+                        const std::string& cluster1) {
   return kMatrix + "初始化后的中心点分布情况:\n" + flags(initial) + "\n\n\n" +
          "经过PAM算法处理后的中心点分布情况:\n" + flags(final) + "\n\n\n" +
          "以以上两个中心点为中心的两个簇为:\n" + cluster0 + "\n" + cluster1 + "\n";
@@ -94,16 +94,11 @@ TEST(Run, EveryInitialPairEndsAsWorkedOutByHand) {
     const char* cluster0;
     const char* cluster1;
   } cases[] = {
-      {"AB", "AC", -2, "BC", "{B,A,E,\b}", "{C,D,\b}"},
-      {"AC", "", 0, "AC", "{A,B,E,\b}", "{C,D,\b}"},
-      {"AD", "", 0, "AD", "{A,B,E,\b}", "{D,C,\b}"},
-      {"AE", "", 0, "AE", "{A,B,C,D,\b}", "{E,\b}"},
-      {"BC", "", 0, "BC", "{B,A,E,\b}", "{C,D,\b}"},
-      {"BD", "", 0, "BD", "{B,A,E,\b}", "{D,C,\b}"},
-      {"BE", "BA", -1, "AE", "{A,B,C,D,\b}", "{E,\b}"},
-      {"CD", "CA", -2, "AD", "{A,B,E,\b}", "{D,C,\b}"},
-      {"CE", "", 0, "CE", "{C,A,B,D,\b}", "{E,\b}"},
-      {"DE", "DA", -1, "AE", "{A,B,C,D,\b}", "{E,\b}"},
+      {"AB", "AC", -2, "BC", "{B,A,E,\b}", "{C,D,\b}"}, {"AC", "", 0, "AC", "{A,B,E,\b}", "{C,D,\b}"},
+      {"AD", "", 0, "AD", "{A,B,E,\b}", "{D,C,\b}"},    {"AE", "", 0, "AE", "{A,B,C,D,\b}", "{E,\b}"},
+      {"BC", "", 0, "BC", "{B,A,E,\b}", "{C,D,\b}"},    {"BD", "", 0, "BD", "{B,A,E,\b}", "{D,C,\b}"},
+      {"BE", "BA", -1, "AE", "{A,B,C,D,\b}", "{E,\b}"}, {"CD", "CA", -2, "AD", "{A,B,E,\b}", "{D,C,\b}"},
+      {"CE", "", 0, "CE", "{C,A,B,D,\b}", "{E,\b}"},    {"DE", "DA", -1, "AE", "{A,B,C,D,\b}", "{E,\b}"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.initial);
@@ -118,8 +113,7 @@ TEST(Run, EveryInitialPairEndsAsWorkedOutByHand) {
       EXPECT_EQ(swaps[0].in, c.swap[1] - 'A');
       EXPECT_EQ(swaps[0].cost, c.cost);
     }
-    EXPECT_EQ(runFromLetters(c.initial),
-              utf8ToGbk(expectedRun(c.initial, c.final, c.cluster0, c.cluster1)));
+    EXPECT_EQ(runFromLetters(c.initial), utf8ToGbk(expectedRun(c.initial, c.final, c.cluster0, c.cluster1)));
     // The order in which the two medoids are given does not matter.
     EXPECT_EQ(runFromLetters(std::string{c.initial[1], c.initial[0]}), runFromLetters(c.initial));
   }

@@ -62,8 +62,8 @@ int timeTraining(std::uint32_t seed) {
     if (network.trainEpoch(e) == neuronet::kSamples) break;
   }
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("seed %u: %ld epochs, %.2f s, %.2f us per epoch, last error %g\n", seed, epochs,
-              seconds, seconds / epochs * 1e6, e);
+  std::printf("seed %u: %ld epochs, %.2f s, %.2f us per epoch, last error %g\n", seed, epochs, seconds,
+              seconds / epochs * 1e6, e);
   return 0;
 }
 
@@ -79,8 +79,7 @@ int timeExp() {
   std::printf(
       "exp alone: %.2f ns per call, %.2f us per epoch (%d calls), %.2f s per 200,000 "
       "epochs (checksum %g)\n",
-      seconds / (kEpochs * kCalls) * 1e9, seconds / kEpochs * 1e6, kCalls,
-      seconds / kEpochs * 200000, sum);
+      seconds / (kEpochs * kCalls) * 1e9, seconds / kEpochs * 1e6, kCalls, seconds / kEpochs * 200000, sum);
   return 0;
 }
 
@@ -88,18 +87,16 @@ int timeExp() {
 
 int main(int argc, char** argv) {
   if (argc == 5 && std::strcmp(argv[1], "save") == 0)
-    return saveWeights(static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10)),
-                       std::atol(argv[3]), argv[4]);
-  if (argc == 4 && std::strcmp(argv[1], "epochs") == 0)
-    return measureEpochs(argv[2], std::atol(argv[3]));
+    return saveWeights(static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10)), std::atol(argv[3]),
+                       argv[4]);
+  if (argc == 4 && std::strcmp(argv[1], "epochs") == 0) return measureEpochs(argv[2], std::atol(argv[3]));
   if (argc >= 3 && std::strcmp(argv[1], "train") == 0) {
     for (int a = 2; a < argc; ++a)
       timeTraining(static_cast<std::uint32_t>(std::strtoul(argv[a], nullptr, 10)));
     return 0;
   }
   if (argc == 2 && std::strcmp(argv[1], "exp") == 0) return timeExp();
-  std::fprintf(
-      stderr,
-      "usage: neuronet_bench save SEED FIRST FILE | epochs FILE COUNT | train SEED... | exp\n");
+  std::fprintf(stderr,
+               "usage: neuronet_bench save SEED FIRST FILE | epochs FILE COUNT | train SEED... | exp\n");
   return 2;
 }

@@ -60,12 +60,12 @@ TEST(Initialisation, BuildsTheSampleGridAndItsTargets) {
     int i, j;
     double target;  // ((x1 - 1)^4 + 2 x2^2) / 3
   } cases[] = {
-      {0, 0, 1.0},                      // x1 = 0, x2 = 1: (1 + 2) / 3
-      {20, 20, 0.0},                    // x1 = 1, x2 = 0
-      {10, 10, 0.1875},                 // x1 = x2 = 0.5: (0.0625 + 0.5) / 3
-      {0, 20, 1.0 / 3},                 // x1 = 0, x2 = 0
-      {20, 0, 2.0 / 3},                 // x1 = 1, x2 = 1
-      {10, 0, (0.0625 + 2) / 3},        // x1 = 0.5, x2 = 1
+      {0, 0, 1.0},                // x1 = 0, x2 = 1: (1 + 2) / 3
+      {20, 20, 0.0},              // x1 = 1, x2 = 0
+      {10, 10, 0.1875},           // x1 = x2 = 0.5: (0.0625 + 0.5) / 3
+      {0, 20, 1.0 / 3},           // x1 = 0, x2 = 0
+      {20, 0, 2.0 / 3},           // x1 = 1, x2 = 1
+      {10, 0, (0.0625 + 2) / 3},  // x1 = 0.5, x2 = 1
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "sample (" << c.i << ", " << c.j << ")");
@@ -148,7 +148,7 @@ TEST(OneStep, TrainSampleUpdatesUnlessTheErrorIsBelowTheBound) {
   BpNetwork network(1);
   setAllWeights(network, 0.5);
   EXPECT_DOUBLE_EQ(network.trainSample(0, 0), 0.20757103108623656);  // (o - 1)^2, o as above
-  EXPECT_DOUBLE_EQ(network.W[4][0][2], 0.44349912787509327);          // and the update was made
+  EXPECT_DOUBLE_EQ(network.W[4][0][2], 0.44349912787509327);         // and the update was made
 
   BpNetwork met(1);
   setAllWeights(met, 0.5);
@@ -229,35 +229,39 @@ TEST(Training, MatchesTheIndependentReference) {
     double lastError;
     std::vector<double> weights;  // in listing order
   } cases[] = {
-      {1766400000u, 3, 0x1.4d576e304e9e5p-5,
+      {1766400000u,
+       3,
+       0x1.4d576e304e9e5p-5,
        {
-       0x1.024973c8fb07fp-3, 0x1.ab8ef6d86712bp-4, 0x1.2b467df245ac0p-1, 0x1.37b4634ba415ep-3,
-       0x1.d45f6dfbced12p-2, 0x1.3a715328b920cp-1, 0x1.7d439198733e2p-3, 0x1.2ff119a29b2ccp-3,
-       0x1.9294c2d06ffcep-3, 0x1.4fc6924fdb087p-1, 0x1.8003ba3138315p-5, 0x1.8a1ac320351abp-2,
-       0x1.08334ef80986cp-1, 0x1.d12f79ccce2cap-2, 0x1.366b0a484cd19p-1, 0x1.2cd8c809221cdp-1,
-       0x1.a020768810b9fp-1, 0x1.4e0fc579a56b5p-1, 0x1.3b1e5d3b8cc43p-3, 0x1.9740c3d39255bp-2,
-       0x1.a00531d4aa984p-2, 0x1.5c5e20b14b19ap-1, 0x1.27486f15d6c3bp-1, 0x1.9da6d08be41adp-3,
-       0x1.9b471e114889fp-1, 0x1.bcfaa635d3e22p-1, 0x1.47c56ff6d6963p-1, 0x1.8ffb535577cdap-4,
-       0x1.f4312e1839d9dp-2, 0x1.1709d7e989f11p-1, 0x1.e9c82ef0955d5p-1, 0x1.5873ba7674baap-1,
-       0x1.bc7490b21fbd0p-4, 0x1.97a80ba4b1231p-1, 0x1.c6d3e53b715ccp-2, -0x1.e37c4de82e4b7p-5,
-       0x1.6c458b2df4776p-1, 0x1.9acc956847ddfp-4, 0x1.66cc4c89cb0b8p-2, 0x1.e16351efd7d1ep-2,
-       0x1.b033e4a9ce03ep-3, 0x1.4fa01605bdf23p-4, 0x1.fb11722723e1dp-2, -0x1.20a4cb9364af3p-2,
-       0x1.7898e9b4fc961p+0,
+           0x1.024973c8fb07fp-3, 0x1.ab8ef6d86712bp-4, 0x1.2b467df245ac0p-1, 0x1.37b4634ba415ep-3,
+           0x1.d45f6dfbced12p-2, 0x1.3a715328b920cp-1, 0x1.7d439198733e2p-3, 0x1.2ff119a29b2ccp-3,
+           0x1.9294c2d06ffcep-3, 0x1.4fc6924fdb087p-1, 0x1.8003ba3138315p-5, 0x1.8a1ac320351abp-2,
+           0x1.08334ef80986cp-1, 0x1.d12f79ccce2cap-2, 0x1.366b0a484cd19p-1, 0x1.2cd8c809221cdp-1,
+           0x1.a020768810b9fp-1, 0x1.4e0fc579a56b5p-1, 0x1.3b1e5d3b8cc43p-3, 0x1.9740c3d39255bp-2,
+           0x1.a00531d4aa984p-2, 0x1.5c5e20b14b19ap-1, 0x1.27486f15d6c3bp-1, 0x1.9da6d08be41adp-3,
+           0x1.9b471e114889fp-1, 0x1.bcfaa635d3e22p-1, 0x1.47c56ff6d6963p-1, 0x1.8ffb535577cdap-4,
+           0x1.f4312e1839d9dp-2, 0x1.1709d7e989f11p-1, 0x1.e9c82ef0955d5p-1, 0x1.5873ba7674baap-1,
+           0x1.bc7490b21fbd0p-4, 0x1.97a80ba4b1231p-1, 0x1.c6d3e53b715ccp-2, -0x1.e37c4de82e4b7p-5,
+           0x1.6c458b2df4776p-1, 0x1.9acc956847ddfp-4, 0x1.66cc4c89cb0b8p-2, 0x1.e16351efd7d1ep-2,
+           0x1.b033e4a9ce03ep-3, 0x1.4fa01605bdf23p-4, 0x1.fb11722723e1dp-2, -0x1.20a4cb9364af3p-2,
+           0x1.7898e9b4fc961p+0,
        }},
-      {1766000003u, 1000, 0x1.796aecd9b9536p-13,
+      {1766000003u,
+       1000,
+       0x1.796aecd9b9536p-13,
        {
-       0x1.c1090ff30364ep+0, 0x1.90f858556218ep+1, 0x1.90593a389e347p+1, -0x1.389f2fdd776f3p+1,
-       0x1.36a3a49ce73b8p-3, -0x1.6eaf6b1f94529p-2, 0x1.a8a16fa419985p+1, 0x1.b606568f7cde0p-1,
-       0x1.debfa72d3a15dp-3, -0x1.0b2d43b56932bp-3, 0x1.4f01d8fd6a656p+1, 0x1.427748a0d9432p+1,
-       0x1.4e291d86c22b0p+1, 0x1.52d7e248f67d1p+0, -0x1.251f8ee158f8ep+1, 0x1.1cdd7bb2e6f54p+1,
-       0x1.c10604c0ec4afp+0, 0x1.947e1115fad4fp+0, 0x1.b58abfbadaa28p+0, -0x1.51c6ac98fe618p+0,
-       0x1.092290a82053ep+0, 0x1.2663009369dd4p+0, 0x1.74ed18aaf59cfp+0, 0x1.08e326fb4c1c7p+0,
-       -0x1.ed4afb9c162fap-1, 0x1.53fc21b2f3347p-1, 0x1.07bdc53ec0361p+0, 0x1.4979045ce9245p+1,
-       0x1.4897737802613p+1, -0x1.1ec1d4d84d9b6p+0, 0x1.7ebfb8a5e4543p+0, 0x1.4367a0aba78f4p-2,
-       0x1.c95006212f656p+1, 0x1.9f6b8e77a89a7p+0, 0x1.150808e9a5ee0p+0, 0x1.41c6fce01843bp+0,
-       0x1.1b96236f88276p+2, 0x1.398d366de0c34p+1, 0x1.216eb895ed33ap+1, 0x1.4c6afa8e8649fp+0,
-       0x1.10240b542acd5p+2, 0x1.4a423b55ed600p+1, 0x1.501b86832cf2bp+2, 0x1.9627904c3c27dp+2,
-       0x1.ca5067aedfa4ep+2,
+           0x1.c1090ff30364ep+0,  0x1.90f858556218ep+1,  0x1.90593a389e347p+1,  -0x1.389f2fdd776f3p+1,
+           0x1.36a3a49ce73b8p-3,  -0x1.6eaf6b1f94529p-2, 0x1.a8a16fa419985p+1,  0x1.b606568f7cde0p-1,
+           0x1.debfa72d3a15dp-3,  -0x1.0b2d43b56932bp-3, 0x1.4f01d8fd6a656p+1,  0x1.427748a0d9432p+1,
+           0x1.4e291d86c22b0p+1,  0x1.52d7e248f67d1p+0,  -0x1.251f8ee158f8ep+1, 0x1.1cdd7bb2e6f54p+1,
+           0x1.c10604c0ec4afp+0,  0x1.947e1115fad4fp+0,  0x1.b58abfbadaa28p+0,  -0x1.51c6ac98fe618p+0,
+           0x1.092290a82053ep+0,  0x1.2663009369dd4p+0,  0x1.74ed18aaf59cfp+0,  0x1.08e326fb4c1c7p+0,
+           -0x1.ed4afb9c162fap-1, 0x1.53fc21b2f3347p-1,  0x1.07bdc53ec0361p+0,  0x1.4979045ce9245p+1,
+           0x1.4897737802613p+1,  -0x1.1ec1d4d84d9b6p+0, 0x1.7ebfb8a5e4543p+0,  0x1.4367a0aba78f4p-2,
+           0x1.c95006212f656p+1,  0x1.9f6b8e77a89a7p+0,  0x1.150808e9a5ee0p+0,  0x1.41c6fce01843bp+0,
+           0x1.1b96236f88276p+2,  0x1.398d366de0c34p+1,  0x1.216eb895ed33ap+1,  0x1.4c6afa8e8649fp+0,
+           0x1.10240b542acd5p+2,  0x1.4a423b55ed600p+1,  0x1.501b86832cf2bp+2,  0x1.9627904c3c27dp+2,
+           0x1.ca5067aedfa4ep+2,
        }},
   };
   for (const auto& c : cases) {

@@ -38,17 +38,14 @@ TEST(WeightListing, OneLinePerNeuronThenTwoEmptyLines) {
   const std::string s = "          ";  // ten spaces after every value
   const std::string expected =
       "训练后的权系数\n"
-      "1" + s + "1.01" + s + "1.02" + s + "\n" +
-      "1.1" + s + "1.11" + s + "1.12" + s + "\n" +
-      "1.2" + s + "1.21" + s + "1.22" + s + "\n" +
-      "1.3" + s + "1.31" + s + "1.32" + s + "\n" +
-      "2" + s + "2.01" + s + "2.02" + s + "2.03" + s + "2.04" + s + "\n" +
-      "2.1" + s + "2.11" + s + "2.12" + s + "2.13" + s + "2.14" + s + "\n" +
-      "2.2" + s + "2.21" + s + "2.22" + s + "2.23" + s + "2.24" + s + "\n" +
-      "2.3" + s + "2.31" + s + "2.32" + s + "2.33" + s + "2.34" + s + "\n" +
-      "3" + s + "3.01" + s + "3.02" + s + "3.03" + s + "3.04" + s + "\n" +
-      "3.1" + s + "3.11" + s + "3.12" + s + "3.13" + s + "3.14" + s + "\n" +
-      "4" + s + "4.01" + s + "4.02" + s + "\n\n\n";
+      "1" +
+      s + "1.01" + s + "1.02" + s + "\n" + "1.1" + s + "1.11" + s + "1.12" + s + "\n" + "1.2" + s + "1.21" +
+      s + "1.22" + s + "\n" + "1.3" + s + "1.31" + s + "1.32" + s + "\n" + "2" + s + "2.01" + s + "2.02" + s +
+      "2.03" + s + "2.04" + s + "\n" + "2.1" + s + "2.11" + s + "2.12" + s + "2.13" + s + "2.14" + s + "\n" +
+      "2.2" + s + "2.21" + s + "2.22" + s + "2.23" + s + "2.24" + s + "\n" + "2.3" + s + "2.31" + s + "2.32" +
+      s + "2.33" + s + "2.34" + s + "\n" + "3" + s + "3.01" + s + "3.02" + s + "3.03" + s + "3.04" + s +
+      "\n" + "3.1" + s + "3.11" + s + "3.12" + s + "3.13" + s + "3.14" + s + "\n" + "4" + s + "4.01" + s +
+      "4.02" + s + "\n\n\n";
   EXPECT_EQ(gbkToUtf8(out.str()), expected);
 }
 
@@ -85,9 +82,9 @@ TEST(Training, MetInTheFirstEpochWritesNoProgress) {
   EXPECT_EQ(console.str(), "0\n");  // only the final error line
   EXPECT_EQ(allWeights.str(), "");
   EXPECT_EQ(errorTrace.str(), "");
-  const std::map<fs::path, std::string> empty = {
-      {"Out_count.txt", ""},  {"W[2][0][0].txt", ""}, {"W[2][1][1].txt", ""},
-      {"W[1][0][0].txt", ""}, {"W[1][1][0].txt", ""}, {"W[3][0][1].txt", ""}};
+  const std::map<fs::path, std::string> empty = {{"Out_count.txt", ""},  {"W[2][0][0].txt", ""},
+                                                 {"W[2][1][1].txt", ""}, {"W[1][0][0].txt", ""},
+                                                 {"W[1][1][0].txt", ""}, {"W[3][0][1].txt", ""}};
   EXPECT_EQ(common::testing::filesBelow(dir.path()), empty);
 
   // The same training with a folder that cannot be written still runs and prints.

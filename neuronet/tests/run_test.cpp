@@ -44,8 +44,7 @@ const char kReferenceWeights[] =
 std::vector<std::string> split(const std::string& text, const std::string& separator) {
   std::vector<std::string> parts;
   size_t start = 0;
-  for (size_t at; (at = text.find(separator, start)) != std::string::npos;
-       start = at + separator.size())
+  for (size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + separator.size())
     parts.push_back(text.substr(start, at - start));
   parts.push_back(text.substr(start));
   return parts;
@@ -88,12 +87,13 @@ const std::string& file(const std::string& name) { return first->files.at(name);
 void checkFileSet() {
   std::vector<std::string> names;
   for (const auto& [name, bytes] : first->files) names.push_back(name);
-  EXPECT_EQ(names, (std::vector<std::string>{
-                       "All_W.txt", "Array.txt", "Error.txt", "Out_Exp.txt", "Out_Net.txt",
-                       "Out_count.txt", "Out_x1.txt", "Out_x2.txt", "Q_End.txt", "W[1][0][0].txt",
-                       "W[1][1][0].txt", "W[2][0][0].txt", "W[2][1][1].txt", "W[3][0][1].txt",
-                       "W_End.txt", "result1.txt", "result2.txt", "x1.txt", "x11.txt", "x2.txt",
-                       "x22.txt"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"All_W.txt",      "Array.txt",      "Error.txt",      "Out_Exp.txt",
+                                      "Out_Net.txt",    "Out_count.txt",  "Out_x1.txt",     "Out_x2.txt",
+                                      "Q_End.txt",      "W[1][0][0].txt", "W[1][1][0].txt", "W[2][0][0].txt",
+                                      "W[2][1][1].txt", "W[3][0][1].txt", "W_End.txt",      "result1.txt",
+                                      "result2.txt",    "x1.txt",         "x11.txt",        "x2.txt",
+                                      "x22.txt"}));
   EXPECT_EQ(first->status, 0);
   EXPECT_EQ(file("Q_End.txt"), "");
 }
@@ -145,8 +145,10 @@ void checkTraceFiles() {
   struct {
     const char* name;
     const char* entry;
-  } singles[] = {{"W[2][0][0].txt", "W[2][0][0]"}, {"W[2][1][1].txt", "W[2][1][1]"},
-                 {"W[1][0][0].txt", "W[1][0][0]"}, {"W[1][1][0].txt", "W[1][1][0]"},
+  } singles[] = {{"W[2][0][0].txt", "W[2][0][0]"},
+                 {"W[2][1][1].txt", "W[2][1][1]"},
+                 {"W[1][0][0].txt", "W[1][0][0]"},
+                 {"W[1][1][0].txt", "W[1][1][0]"},
                  {"W[3][0][1].txt", "W[3][0][1]"}};
   for (const auto& single : singles) {
     SCOPED_TRACE(single.name);
@@ -165,8 +167,8 @@ void checkTraceFiles() {
     ASSERT_EQ(entries.size(), 45u);
     EXPECT_EQ(entries[44].substr(0, 11), "W[4][0][2]=");
   }
-  for (const char* name : {"Error.txt", "Out_count.txt", "W[2][0][0].txt", "Out_Net.txt",
-                           "Out_Exp.txt", "W_End.txt"})
+  for (const char* name :
+       {"Error.txt", "Out_count.txt", "W[2][0][0].txt", "Out_Net.txt", "Out_Exp.txt", "W_End.txt"})
     EXPECT_EQ(file(name).find('\n'), std::string::npos) << name << " has a line end";
 }
 
@@ -174,8 +176,8 @@ void checkEstimates() {
   // The grid and the exact values do not depend on the weights: they are those of the reference
   // files of a network with zero weights.
   const fs::path zero = fs::path(NEURONET_TEST_DATA) / "golden" / "zero_weights";
-  for (const char* name : {"Out_x1.txt", "Out_x2.txt", "Out_Exp.txt", "x1.txt", "x2.txt",
-                           "x11.txt", "x22.txt"})
+  for (const char* name :
+       {"Out_x1.txt", "Out_x2.txt", "Out_Exp.txt", "x1.txt", "x2.txt", "x11.txt", "x22.txt"})
     EXPECT_EQ(file(name), readFile(zero / name)) << name;
 
   std::vector<std::string> rows = terminated(file("Array.txt"), "\n");

@@ -18,7 +18,7 @@ TEST(ReadCommaList, ReadsTracesAndGridsInOrder) {
       {"1,2,\n3,4,\n", {1, 2, 3, 4}},              // a mesh grid, one row per line
       {"1,2,\r\n3,\r\n", {1, 2, 3}},               // written on Windows
       {"", {}},
-      {"1,x,\n2,\n", {2}},                         // a broken line is skipped, not half read
+      {"1,x,\n2,\n", {2}},  // a broken line is skipped, not half read
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -27,9 +27,10 @@ TEST(ReadCommaList, ReadsTracesAndGridsInOrder) {
 }
 
 TEST(ReadSurface, ReadsArrayRowsWithTheirNineSpaceSeparators) {
-  const auto points = readSurface("-1         0.5         2         2.1         \n"
-                                  "broken line\n"
-                                  "0         1         1         9.99994e-005         ");
+  const auto points = readSurface(
+      "-1         0.5         2         2.1         \n"
+      "broken line\n"
+      "0         1         1         9.99994e-005         ");
   ASSERT_EQ(points.size(), 2u);
   EXPECT_EQ(points[0].x1, -1);
   EXPECT_EQ(points[0].x2, 0.5);
@@ -74,8 +75,9 @@ TEST(GridmapFiles, ReadPatternsWeightsAndWinners) {
   EXPECT_EQ(nodes[0].node, (Node{8, 12}));
   EXPECT_EQ(nodes[0].weights[34], 34);
 
-  const auto winners = readWinners("A's winner is Node[3][7]\n\nC's winner is Node[8][12]\n\n"
-                                   "D's winner is Node[9][1]\n\nE's winner is Node[1][1]x\n");
+  const auto winners = readWinners(
+      "A's winner is Node[3][7]\n\nC's winner is Node[8][12]\n\n"
+      "D's winner is Node[9][1]\n\nE's winner is Node[1][1]x\n");
   EXPECT_EQ(winners[0], (Node{3, 7}));
   EXPECT_FALSE(winners[1]);
   EXPECT_EQ(winners[2], (Node{8, 12}));
@@ -88,8 +90,7 @@ TEST(ClaimedLetters, EachTakenNodeGetsItsNearestPattern) {
   for (int k = 0; k < 5; ++k) top[k] = 1, bottom[30 + k] = 1;
   std::array<double, kPatternSize> nearlyBottom = bottom;
   nearlyBottom[0] = 1e-8;
-  const auto claims = claimedLetters({{{2, 3}, nearlyBottom}, {{7, 10}, top}},
-                                     {{'A', top}, {'B', bottom}});
+  const auto claims = claimedLetters({{{2, 3}, nearlyBottom}, {{7, 10}, top}}, {{'A', top}, {'B', bottom}});
   ASSERT_EQ(claims.size(), 2u);
   EXPECT_EQ(claims[0], (std::pair<Node, char>{{2, 3}, 'B'}));
   EXPECT_EQ(claims[1], (std::pair<Node, char>{{7, 10}, 'A'}));

@@ -33,15 +33,13 @@ const std::string kFailToOpen = "Fail to open file weather!\n";
 const std::string kNoHeader = "File weather holds no header line!\n";
 
 /// A counted file's whole report from its four blocks (each given with its line ends).
-std::string report(const std::string& echo, const std::string& counts,
-                   const std::string& probabilities, const std::string& reclassified) {
-  return kRaw + echo + kCounts + counts + kProbabilities + probabilities + kReclassified +
-         reclassified;
+std::string report(const std::string& echo, const std::string& counts, const std::string& probabilities,
+                   const std::string& reclassified) {
+  return kRaw + echo + kCounts + counts + kProbabilities + probabilities + kReclassified + reclassified;
 }
 
 /// One reclassification line: attribute cells (each with its blank), posteriors, the choice.
-std::string line(const std::string& cells, const std::string& posteriors,
-                 const std::string& choice) {
+std::string line(const std::string& cells, const std::string& posteriors, const std::string& choice) {
   return cells + kPosteriors + posteriors + kChosen + choice + "\n";
 }
 
@@ -73,40 +71,46 @@ enum class Weather { kFile, kMissing, kFolder };
 struct Case {
   const char* what;
   Weather weather;
-  std::string bytes;        // the weather file's content (Weather::kFile)
+  std::string bytes;  // the weather file's content (Weather::kFile)
   const Settings* settings;
-  std::string input;        // standard input, read by probtally2's wait
-  std::string expected;     // everything written to standard output
+  std::string input;     // standard input, read by probtally2's wait
+  std::string expected;  // everything written to standard output
 };
 
 const std::vector<Case>& cases() {
   static const std::vector<Case> table = {
       // --- empty input and white space
-      {"empty file: the heading, then why nothing is counted", Weather::kFile, "", &kProbtally,
-       "", kRaw + kNoHeader},
-      {"probtally2 also waits after the message; input at its end gives -1", Weather::kFile, "",
-       &kProbtally2, "", kRaw + kNoHeader + "-1"},
-      {"empty lines only (LF, CR LF): echoed, none is a header", Weather::kFile, "\n\r\n\n",
-       &kProbtally, "", kRaw + "\n\n\n" + kNoHeader},
+      {"empty file: the heading, then why nothing is counted", Weather::kFile, "", &kProbtally, "",
+       kRaw + kNoHeader},
+      {"probtally2 also waits after the message; input at its end gives -1", Weather::kFile, "", &kProbtally2,
+       "", kRaw + kNoHeader + "-1"},
+      {"empty lines only (LF, CR LF): echoed, none is a header", Weather::kFile, "\n\r\n\n", &kProbtally, "",
+       kRaw + "\n\n\n" + kNoHeader},
       // Blanks and tabs are bytes of the cells: a one-cell header " \t " (the class title) and
       // one record of class "  ". Prior 1/1, no attribute, posterior 1.
-      {"lines of blanks and tabs are cells like any other", Weather::kFile, " \t \n  \n",
-       &kProbtally, "",
+      {"lines of blanks and tabs are cells like any other", Weather::kFile, " \t \n  \n", &kProbtally, "",
        report(" \t \n  \n", " \t =  :1\n", " \t =  :1\n", line("", "  :1 ", " \t =  "))},
 
       // --- byte-order mark: it is kept as the first bytes of the first title, so that title's
       // keys sort after the class keys (0xEF > 'C'); nothing else changes.
-      {"UTF-8 byte-order mark before the header", Weather::kFile, "\xEF\xBB\xBF" "A,C\nx,y\n",
+      {"UTF-8 byte-order mark before the header", Weather::kFile,
+       "\xEF\xBB\xBF"
+       "A,C\nx,y\n",
        &kProbtally, "",
-       report("\xEF\xBB\xBF" "A,C\nx,y\n", "C=y:1\n\xEF\xBB\xBF" "A=x|C=y:1\n",
-              "C=y:1\n\xEF\xBB\xBF" "A=x|C=y:1\n", line("x ", "y:1 ", "C=y"))},
-      {"a file of only a byte-order mark is a header of one cell and no data", Weather::kFile,
-       "\xEF\xBB\xBF", &kProbtally, "", report("\xEF\xBB\xBF\n", "", "", "")},
+       report("\xEF\xBB\xBF"
+              "A,C\nx,y\n",
+              "C=y:1\n\xEF\xBB\xBF"
+              "A=x|C=y:1\n",
+              "C=y:1\n\xEF\xBB\xBF"
+              "A=x|C=y:1\n",
+              line("x ", "y:1 ", "C=y"))},
+      {"a file of only a byte-order mark is a header of one cell and no data", Weather::kFile, "\xEF\xBB\xBF",
+       &kProbtally, "", report("\xEF\xBB\xBF\n", "", "", "")},
 
       // --- line ends
       {"LF", Weather::kFile, "A,C\nx,y\n", &kProbtally, "", kOneRecordReport},
-      {"CR LF gives the same cells and the same echo as LF", Weather::kFile, "A,C\r\nx,y\r\n",
-       &kProbtally, "", kOneRecordReport},
+      {"CR LF gives the same cells and the same echo as LF", Weather::kFile, "A,C\r\nx,y\r\n", &kProbtally,
+       "", kOneRecordReport},
       // Two records, two classes: every conditional 1/1, priors 1/2, both posteriors 1/2 * 1;
       // the tie goes to y, first in byte order.
       {"mixed CR LF and LF", Weather::kFile, "A,C\r\nx,y\nx,z\r\n", &kProbtally, "",
@@ -117,33 +121,33 @@ const std::vector<Case>& cases() {
       // "y\r", with no data records.
       {"lone CR line ends: one header line", Weather::kFile, "A,C\rx,y\r", &kProbtally, "",
        report("A,C\rx,y\r\n", "", "", "")},
-      {"a lone CR inside a line stays in its cell", Weather::kFile, "A,C\nx\r,y\n", &kProbtally,
-       "",
-       report("A,C\nx\r,y\n", "A=x\r|C=y:1\nC=y:1\n", "A=x\r|C=y:1\nC=y:1\n",
-              line("x\r ", "y:1 ", "C=y"))},
+      {"a lone CR inside a line stays in its cell", Weather::kFile, "A,C\nx\r,y\n", &kProbtally, "",
+       report("A,C\nx\r,y\n", "A=x\r|C=y:1\nC=y:1\n", "A=x\r|C=y:1\nC=y:1\n", line("x\r ", "y:1 ", "C=y"))},
 
       // --- NUL bytes and binary files: bytes of the cells, echoed and keyed verbatim
-      {"NUL bytes in a title and a value", Weather::kFile, bytes("\0A,C\n\0,y\n"),
-       &kProbtally, "",
-       report(bytes("\0A,C\n\0,y\n"), bytes("\0A=\0|C=y:1\nC=y:1\n"),
-              bytes("\0A=\0|C=y:1\nC=y:1\n"), line(bytes("\0 "), "y:1 ", "C=y"))},
-      {"NUL bytes only: a header of one cell", Weather::kFile, std::string(4, '\0'), &kProbtally,
-       "", report(std::string(4, '\0') + "\n", "", "", "")},
+      {"NUL bytes in a title and a value", Weather::kFile, bytes("\0A,C\n\0,y\n"), &kProbtally, "",
+       report(bytes("\0A,C\n\0,y\n"), bytes("\0A=\0|C=y:1\nC=y:1\n"), bytes("\0A=\0|C=y:1\nC=y:1\n"),
+              line(bytes("\0 "), "y:1 ", "C=y"))},
+      {"NUL bytes only: a header of one cell", Weather::kFile, std::string(4, '\0'), &kProbtally, "",
+       report(std::string(4, '\0') + "\n", "", "", "")},
       {"a binary file is rejected at its first line holding the key separator", Weather::kFile,
-       bytes("\x7F" "ELF\x02\x01\0\0\n\0\0|\x03\n\xFF\n"), &kProbtally, "",
-       kRaw + bytes("\x7F" "ELF\x02\x01\0\0\n\0\0|\x03\n\xFF\n") +
+       bytes("\x7F"
+             "ELF\x02\x01\0\0\n\0\0|\x03\n\xFF\n"),
+       &kProbtally, "",
+       kRaw +
+           bytes("\x7F"
+                 "ELF\x02\x01\0\0\n\0\0|\x03\n\xFF\n") +
            "Line 2: a cell contains \"|\"; file weather rejected!\n"},
 
       // --- 1 MB lines and words
       {"a 1 MB column title", Weather::kFile, kLongTitle + ",C\nx,y\n", &kProbtally, "",
        report(kLongTitle + ",C\nx,y\n", "C=y:1\n" + kLongTitle + "=x|C=y:1\n",
               "C=y:1\n" + kLongTitle + "=x|C=y:1\n", line("x ", "y:1 ", "C=y"))},
-      {"a 1 MB word as the last line, without a line end", Weather::kFile, "A,C\n" + kLongWord,
-       &kProbtally, "",
+      {"a 1 MB word as the last line, without a line end", Weather::kFile, "A,C\n" + kLongWord, &kProbtally,
+       "",
        kRaw + "A,C\n" + kLongWord + "\n" +
            "Line 2: cell count 1 differs from the header's 2; file weather rejected!\n"},
-      {"a 1 MB line of 524288 cells", Weather::kFile, "A,C\n" + kManyCells + "\n", &kProbtally,
-       "",
+      {"a 1 MB line of 524288 cells", Weather::kFile, "A,C\n" + kManyCells + "\n", &kProbtally, "",
        kRaw + "A,C\n" + kManyCells + "\n" +
            "Line 2: cell count 524288 differs from the header's 2; file weather rejected!\n"},
       {"a 1 MB header of commas only", Weather::kFile, kCommas + "\nx,y\n", &kProbtally, "",
@@ -152,11 +156,9 @@ const std::vector<Case>& cases() {
       // --- invalid GBK and UTF-8: 0x80 and 0xFF are no GBK lead bytes, FE is a lead byte whose
       // trail is missing, C0 AF is an overlong UTF-8 "/". Keys order by unsigned bytes, so the
       // class key ('C' = 0x43) comes before the title 0x80 0xFF.
-      {"invalid GBK and UTF-8 bytes", Weather::kFile, "\x80\xFF,C\n\xFE,\xC0\xAF\n", &kProbtally,
-       "",
+      {"invalid GBK and UTF-8 bytes", Weather::kFile, "\x80\xFF,C\n\xFE,\xC0\xAF\n", &kProbtally, "",
        report("\x80\xFF,C\n\xFE,\xC0\xAF\n", "C=\xC0\xAF:1\n\x80\xFF=\xFE|C=\xC0\xAF:1\n",
-              "C=\xC0\xAF:1\n\x80\xFF=\xFE|C=\xC0\xAF:1\n",
-              line("\xFE ", "\xC0\xAF:1 ", "C=\xC0\xAF"))},
+              "C=\xC0\xAF:1\n\x80\xFF=\xFE|C=\xC0\xAF:1\n", line("\xFE ", "\xC0\xAF:1 ", "C=\xC0\xAF"))},
 
       // --- numbers that would overflow: cells are text, never converted. Five values of class
       // y: P(y) = 5/5 = 1, each conditional 1/5 = 0.2, each posterior 1 * 0.2. Byte order:
@@ -168,50 +170,44 @@ const std::vector<Case>& cases() {
               "N=99999999999999999999|C=y:1\n",
               "C=y:1\nN=-1|C=y:0.2\nN=01|C=y:0.2\nN=1e999|C=y:0.2\nN=1|C=y:0.2\n"
               "N=99999999999999999999|C=y:0.2\n",
-              line("1e999 ", "y:0.2 ", "C=y") + line("01 ", "y:0.2 ", "C=y") +
-                  line("1 ", "y:0.2 ", "C=y") + line("99999999999999999999 ", "y:0.2 ", "C=y") +
-                  line("-1 ", "y:0.2 ", "C=y"))},
+              line("1e999 ", "y:0.2 ", "C=y") + line("01 ", "y:0.2 ", "C=y") + line("1 ", "y:0.2 ", "C=y") +
+                  line("99999999999999999999 ", "y:0.2 ", "C=y") + line("-1 ", "y:0.2 ", "C=y"))},
 
       // --- cell counts (the file holds no count of its own): zero, too few, far too many
       {"header only: zero data records, empty blocks", Weather::kFile, "A,C\n", &kProbtally, "",
        report("A,C\n", "", "", "")},
-      {"a record of commas only has zero cells", Weather::kFile, "A,C\nx,y\n,,\n", &kProbtally,
-       "",
+      {"a record of commas only has zero cells", Weather::kFile, "A,C\nx,y\n,,\n", &kProbtally, "",
        kRaw + "A,C\nx,y\n,,\n" +
            "Line 3: cell count 0 differs from the header's 2; file weather rejected!\n"},
       {"line numbers count empty lines; only the first problem is named", Weather::kFile,
        "A,C\n\n\r\nx\nx,y,z\n", &kProbtally, "",
        kRaw + "A,C\n\n\nx\nx,y,z\n" +
            "Line 4: cell count 1 differs from the header's 2; file weather rejected!\n"},
-      {"probtally2 waits after a rejected file too", Weather::kFile, "A,C\nx,y,z\n", &kProbtally2,
-       "\n",
-       kRaw + "A,C\nx,y,z\n" +
-           "Line 2: cell count 3 differs from the header's 2; file weather rejected!\n" + "10"},
+      {"probtally2 waits after a rejected file too", Weather::kFile, "A,C\nx,y,z\n", &kProbtally2, "\n",
+       kRaw + "A,C\nx,y,z\n" + "Line 2: cell count 3 differs from the header's 2; file weather rejected!\n" +
+           "10"},
 
       // --- truncated at every stage
       {"no file at all", Weather::kMissing, "", &kProbtally, "", kFailToOpen},
       {"no file, probtally2 with input at its end", Weather::kMissing, "", &kProbtally2, "",
        kFailToOpen + "-1"},
-      {"cut inside the header", Weather::kFile, "A,", &kProbtally, "",
-       report("A,\n", "", "", "")},
+      {"cut inside the header", Weather::kFile, "A,", &kProbtally, "", report("A,\n", "", "", "")},
       {"cut after the header, before its line end", Weather::kFile, "A,C", &kProbtally, "",
        report("A,C\n", "", "", "")},
       {"cut inside a record", Weather::kFile, "A,C\nx", &kProbtally, "",
-       kRaw + "A,C\nx\n" +
-           "Line 2: cell count 1 differs from the header's 2; file weather rejected!\n"},
+       kRaw + "A,C\nx\n" + "Line 2: cell count 1 differs from the header's 2; file weather rejected!\n"},
       {"cut after a record's comma", Weather::kFile, "A,C\nx,", &kProbtally, "",
-       kRaw + "A,C\nx,\n" +
-           "Line 2: cell count 1 differs from the header's 2; file weather rejected!\n"},
+       kRaw + "A,C\nx,\n" + "Line 2: cell count 1 differs from the header's 2; file weather rejected!\n"},
       // Only a CR before a line feed ends a line, so the last class is "y\r".
       {"cut between CR and LF", Weather::kFile, "A,C\r\nx,y\r", &kProbtally, "",
        report("A,C\nx,y\r\n", "A=x|C=y\r:1\nC=y\r:1\n", "A=x|C=y\r:1\nC=y\r:1\n",
               line("x ", "y\r:1 ", "C=y\r"))},
-      {"cut inside a GBK character: its lead byte is the class", Weather::kFile, "A,C\nx,\xC7",
-       &kProbtally, "",
+      {"cut inside a GBK character: its lead byte is the class", Weather::kFile, "A,C\nx,\xC7", &kProbtally,
+       "",
        report("A,C\nx,\xC7\n", "A=x|C=\xC7:1\nC=\xC7:1\n", "A=x|C=\xC7:1\nC=\xC7:1\n",
               line("x ", "\xC7:1 ", "C=\xC7"))},
-      {"a complete report, then probtally2's input at its end", Weather::kFile, "A,C\nx,y\n",
-       &kProbtally2, "", kOneRecordReport + "-1"},
+      {"a complete report, then probtally2's input at its end", Weather::kFile, "A,C\nx,y\n", &kProbtally2,
+       "", kOneRecordReport + "-1"},
 
       // --- not a file: a folder of that name opens on some systems and reads as empty; it is
       // reported like a missing file everywhere.

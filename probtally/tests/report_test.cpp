@@ -1,10 +1,10 @@
 // The whole report of small weather files: the two tables, key order and the reclassification.
 // Every expected number is worked out by hand in the comments.
+#include "report.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "report.hpp"
 
 namespace probtally {
 namespace {
@@ -30,13 +30,13 @@ const char kKeyOrderTables[] =
     "Wind=Calm|Go=no:1\n"
     "Wind=calm|Go=yes:2\n"
     "计算概率过程如下:\n"
-    "Air=Dry|Go=no:1\n"      // 1/1
-    "Air=Dry|Go=yes:0.5\n"   // 1/2
-    "Air=wet|Go=yes:0.5\n"   // 1/2
-    "Go=no:0.333333\n"       // 1/3
-    "Go=yes:0.666667\n"      // 2/3
-    "Wind=Calm|Go=no:1\n"    // 1/1
-    "Wind=calm|Go=yes:1\n"   // 2/2
+    "Air=Dry|Go=no:1\n"     // 1/1
+    "Air=Dry|Go=yes:0.5\n"  // 1/2
+    "Air=wet|Go=yes:0.5\n"  // 1/2
+    "Go=no:0.333333\n"      // 1/3
+    "Go=yes:0.666667\n"     // 2/3
+    "Wind=Calm|Go=no:1\n"   // 1/1
+    "Wind=calm|Go=yes:1\n"  // 2/2
     "经过简单贝叶斯算法重新分类的结果如下:\n"
     // no: no key Wind=calm|Go=no, so 0; yes: 2/3 * 1 * 1/2 = 1/3
     "calm Dry 后验概率:no:0 yes:0.333333 归类:Go=yes\n"

@@ -17,12 +17,12 @@ TEST(SplitLine, CellsAreThePiecesBetweenDelimiters) {
     std::vector<std::string> cells;
   } cases[] = {
       {"Sunny,Hot,no", ",", {"Sunny", "Hot", "no"}},
-      {"a,,b", ",", {"a", "b"}},                // adjacent commas give no empty cell
-      {",a,", ",", {"a"}},                      // nor does a comma at either end
-      {",,,", ",", {}},                         // commas only: no cell at all
-      {" a , b ", ",", {" a ", " b "}},         // blanks stay part of the cells
-      {"abc", ",", {"abc"}},                    // no delimiter: the whole text
-      {"x::y::z", "::", {"x", "y", "z"}},       // a longer delimiter is skipped whole
+      {"a,,b", ",", {"a", "b"}},           // adjacent commas give no empty cell
+      {",a,", ",", {"a"}},                 // nor does a comma at either end
+      {",,,", ",", {}},                    // commas only: no cell at all
+      {" a , b ", ",", {" a ", " b "}},    // blanks stay part of the cells
+      {"abc", ",", {"abc"}},               // no delimiter: the whole text
+      {"x::y::z", "::", {"x", "y", "z"}},  // a longer delimiter is skipped whole
       {"x:y", "::", {"x:y"}},
   };
   for (const auto& c : cases) {
@@ -79,12 +79,15 @@ TEST(ReadWeatherRecords, LineEndsAndEmptyLines) {
       {"CR LF: same cells, same echo", "A,C\r\nx,y\r\n", "A,C\nx,y\n", plain},
       {"last line without a line end", "A,C\r\nx,y", "A,C\nx,y\n", plain},
       {"empty lines echoed, skipped", "\nA,C\n\r\n\nx,y\n", "\nA,C\n\n\nx,y\n", plain},
-      {"a CR not before a LF is a byte of the cell", "A,C\nx,y\r", "A,C\nx,y\r\n",
+      {"a CR not before a LF is a byte of the cell",
+       "A,C\nx,y\r",
+       "A,C\nx,y\r\n",
        {{"A", "C"}, {"x", "y\r"}}},
-      {"only the last CR belongs to the line end", "A,C\r\r\nx,y\n", "A,C\r\nx,y\n",
+      {"only the last CR belongs to the line end",
+       "A,C\r\r\nx,y\n",
+       "A,C\r\nx,y\n",
        {{"A", "C\r"}, {"x", "y"}}},
-      {"blanks kept, echo as read", " A , C\nx ,,y\n", " A , C\nx ,,y\n",
-       {{" A ", " C"}, {"x ", "y"}}},
+      {"blanks kept, echo as read", " A , C\nx ,,y\n", " A , C\nx ,,y\n", {{" A ", " C"}, {"x ", "y"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -100,10 +103,8 @@ TEST(ReadWeatherRecords, RejectsAFileThatCannotBeCountedAfterEchoingIt) {
     std::string bytes;
     const char* problem;
   } cases[] = {
-      {"A,B,C\nx,y,z\nx,y\n",
-       "Line 3: cell count 2 differs from the header's 3; file weather rejected!"},
-      {"A,B,C\nx,y,z,w\n",
-       "Line 2: cell count 4 differs from the header's 3; file weather rejected!"},
+      {"A,B,C\nx,y,z\nx,y\n", "Line 3: cell count 2 differs from the header's 3; file weather rejected!"},
+      {"A,B,C\nx,y,z,w\n", "Line 2: cell count 4 differs from the header's 3; file weather rejected!"},
       {"A,B,C\nx,,z\n", "Line 2: cell count 2 differs from the header's 3; file weather rejected!"},
       {"A,B,C\n,,\n", "Line 2: cell count 0 differs from the header's 3; file weather rejected!"},
       // Line numbers count empty lines; only the first problem is named.
