@@ -12,16 +12,15 @@
 #include <string>
 #include <system_error>
 
+#include "common/characters.hpp"
 #include "texts.hpp"
 
 namespace centroids {
 
 namespace {
 
-// The white space of the classic locale, which formatted extraction skips.
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+using common::isDigit;
+using common::isSpace;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 

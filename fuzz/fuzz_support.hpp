@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <ostream>
-#include <streambuf>
 #include <string_view>
+
+#include "common/testing/support.hpp"
 
 namespace fuzz {
 
@@ -14,20 +14,8 @@ namespace fuzz {
 /// each call, so every input starts from the same state. Returns the folder.
 const std::filesystem::path& freshWorkingFolder();
 
-/// An output stream that discards everything written to it: the sink for a program's output, so
-/// a large report costs its formatting but no memory.
-class Sink : public std::ostream {
- public:
-  Sink() : std::ostream(&discard) {}
-
- private:
-  class Discard : public std::streambuf {
-   protected:
-    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
-  };
-  Discard discard;
-};
+/// The sink for a program's output: a large report costs its formatting but no memory.
+using Sink = common::testing::CountingSink;
 
 inline std::string_view bytes(const std::uint8_t* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};

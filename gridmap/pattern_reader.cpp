@@ -5,17 +5,12 @@
 #include <istream>
 #include <streambuf>
 
+#include "common/characters.hpp"
+
 namespace gridmap {
 
-namespace {
-
-bool isSpace(int ch) {
-  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
-}
-
-bool isDigit(int ch) { return ch >= '0' && ch <= '9'; }
-
-}  // namespace
+using common::isDigit;
+using common::isSpace;
 
 bool scanInt(std::istream& in, int& value) {
   std::streambuf* buffer = in.rdbuf();

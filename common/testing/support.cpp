@@ -142,6 +142,19 @@ void writeFile(const std::filesystem::path& path, std::string_view bytes) {
   if (!file) throw std::runtime_error("cannot write " + path.string());
 }
 
+std::string withLineEnds(std::string_view text, std::initializer_list<const char*> ends) {
+  std::string result;
+  std::size_t line = 0;
+  for (const char c : text) {
+    if (c == '\n') {
+      result += *(ends.begin() + line++ % ends.size());
+    } else {
+      result += c;
+    }
+  }
+  return result;
+}
+
 TempDir::TempDir() {
   // A random name, retried until the folder is new: portable where mkdtemp is missing.
   std::random_device entropy;
@@ -161,6 +174,15 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
   std::error_code ignored;
   std::filesystem::remove_all(root, ignored);
+}
+
+WorkingFolder::WorkingFolder() : previous(std::filesystem::current_path()) {
+  std::filesystem::current_path(folder.path());
+}
+
+WorkingFolder::~WorkingFolder() {
+  std::error_code ignored;
+  std::filesystem::current_path(previous, ignored);
 }
 
 }  // namespace common::testing
