@@ -47,10 +47,10 @@ bool readPatterns(MapState& state, MapFiles& files, common::RuntimeRandom& rng,
   if (!files.trainingInput.is_open()) return false;
   readPatternValues(files.trainingInput, state.patterns);
 
-  std::ofstream echo = common::openOutputFile(outputPath(base, names::kPatternEcho));
+  auto echo = common::openOutputFile(outputPath(base, names::kPatternEcho));
   writePatternEcho(state, echo);
   initialiseWeights(state, rng);
-  std::ofstream initial = common::openOutputFile(outputPath(base, names::kInitialWeights));
+  auto initial = common::openOutputFile(outputPath(base, names::kInitialWeights));
   writeInitialWeights(state, initial);
   return true;
 }
@@ -84,12 +84,12 @@ void writeTrainingResults(const MapState& state, MapFiles& files, std::ostream& 
 }
 
 void standardTest(MapState& state, const std::filesystem::path& base) {
-  std::ofstream report = common::openOutputFile(outputPath(base, names::kStandardReport));
+  auto report = common::openOutputFile(outputPath(base, names::kStandardReport));
   recogniseAll(state, report);
 }
 
 bool nonStandardTest(MapState& state, MapFiles& files, const std::filesystem::path& base) {
-  std::ofstream report = common::openOutputFile(outputPath(base, names::kNonStandardReport));
+  auto report = common::openOutputFile(outputPath(base, names::kNonStandardReport));
   files.nonStandardInput = common::openReadCreating(inputPath(base, names::kNonStandardInput));
   if (!files.nonStandardInput.is_open()) return false;
   // Values that cannot be read keep the training pattern's value.

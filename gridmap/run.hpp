@@ -2,9 +2,9 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 
+#include "common/files.hpp"
 #include "letter_map.hpp"
 
 namespace common {
@@ -15,12 +15,12 @@ namespace gridmap {
 
 /// The files that stay open from the step that opens them until the run ends.
 struct MapFiles {
-  std::fstream trainingInput;
-  std::ofstream iterationCounts;
-  std::ofstream allWeights;
-  std::ofstream winningWeights;
-  std::ofstream winners;
-  std::fstream nonStandardInput;
+  common::InputFile trainingInput;
+  common::OutputFile iterationCounts;
+  common::OutputFile allWeights;
+  common::OutputFile winningWeights;
+  common::OutputFile winners;
+  common::InputFile nonStandardInput;
 
   /// Closes the four training result files in reverse order of opening.
   void closeTrainingResults();

@@ -14,7 +14,7 @@ TEST(DataPath, JoinsUtf8PartsIntoFolders) {
   const auto path = common::dataPath(dir.path(), {u8"相关数据", u8"输出数据", u8"向量模式.txt"});
   std::filesystem::create_directories(path.parent_path());
   {
-    std::ofstream file = common::openOutputFile(path);
+    auto file = common::openOutputFile(path);
     file << "x";
   }
   // The folder names reach the file system under their own names: UTF-8 bytes on POSIX, the
@@ -31,16 +31,16 @@ TEST(OpenOutputFile, TruncatesAndDropsOutputWhenTheFolderIsMissing) {
   TempDir dir;
   const auto path = common::dataPath(dir.path(), {u8"out.txt"});
   {
-    std::ofstream file = common::openOutputFile(path);
+    auto file = common::openOutputFile(path);
     file << "a long first version\n";
   }
   {
-    std::ofstream file = common::openOutputFile(path);
+    auto file = common::openOutputFile(path);
     file << 0.5 << '\n';
   }
   EXPECT_EQ(readFile(path), common::testing::textLines("0.5\n"));
 
-  std::ofstream lost = common::openOutputFile(common::dataPath(dir.path(), {u8"missing", u8"x.txt"}));
+  auto lost = common::openOutputFile(common::dataPath(dir.path(), {u8"missing", u8"x.txt"}));
   EXPECT_FALSE(lost.is_open());
   lost << "dropped" << 1.0;  // must be harmless
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing"));
@@ -50,7 +50,7 @@ TEST(OpenReadCreating, CreatesAMissingFileEmptyAndReadsAnExistingOne) {
   TempDir dir;
   const auto fresh = common::dataPath(dir.path(), {u8"input.txt"});
   {
-    std::fstream file = common::openReadCreating(fresh);
+    auto file = common::openReadCreating(fresh);
     ASSERT_TRUE(file.is_open());
     int value = 7;
     EXPECT_FALSE(file >> value);
@@ -59,11 +59,11 @@ TEST(OpenReadCreating, CreatesAMissingFileEmptyAndReadsAnExistingOne) {
   EXPECT_EQ(readFile(fresh), "");
 
   common::testing::writeFile(fresh, "1 2 3");
-  std::fstream file = common::openReadCreating(fresh);
+  auto file = common::openReadCreating(fresh);
   int a = 0, b = 0, c = 0;
   file >> a >> b >> c;
   EXPECT_EQ(a + b + c, 6);
 
-  std::fstream none = common::openReadCreating(common::dataPath(dir.path(), {u8"no", u8"x.txt"}));
+  auto none = common::openReadCreating(common::dataPath(dir.path(), {u8"no", u8"x.txt"}));
   EXPECT_FALSE(none.is_open());
 }

@@ -12,7 +12,7 @@ extern const char kFixtureLabel[];
 int main() {
   std::cout << kFixtureGreeting << '\n';
   for (std::string line; std::getline(std::cin, line);) std::cout << line << '\n';
-  std::ofstream made = common::openOutputFile(common::dataPath({u8"made.txt"}));
+  auto made = common::openOutputFile(common::dataPath({u8"made.txt"}));
   made << kFixtureLabel << 1e6 << '\n';
   return 0;
 }
