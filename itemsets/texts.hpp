@@ -1,6 +1,9 @@
 // Console texts of itemsets, in the order they are printed.
 #pragma once
 
+#include <ostream>
+#include <string_view>
+
 namespace itemsets::text {
 
 /// The two number prompts and the rejection of a bad number.
@@ -8,9 +11,8 @@ extern const char kTransactionCountPrompt[];
 extern const char kMinSupportPrompt[];
 extern const char kNotPositive[];
 
-/// The prompt for transaction i: start, then i, then end. The start ends with an ideographic space.
-extern const char kTransactionPromptStart[];
-extern const char kTransactionPromptEnd[];
+/// The prompt for one transaction; {} stands for its number. It holds an ideographic space.
+extern const char kTransactionPrompt[];
 
 /// The word that closes a transaction.
 extern const char kCloseWord[];
@@ -21,9 +23,8 @@ extern const char kResultRule[];
 /// Written instead of any level when no transaction has an item.
 extern const char kNoItems[];
 
-/// Headings of a block: the numbered level (start, level, end) and the final list.
-extern const char kLevelHeadingStart[];
-extern const char kLevelHeadingEnd[];
+/// Headings of a block: the numbered level ({} stands for the number) and the final list.
+extern const char kLevelHeading[];
 extern const char kFinalHeading[];
 
 /// The column header and the pieces of one row: "{ " item "  " ... "}" gap count.
@@ -32,5 +33,12 @@ extern const char kRowOpen[];
 extern const char kItemGap[];
 extern const char kRowClose[];
 extern const char kColumnGap[];
+
+/// Writes `message` with its one "{}" replaced by `value`.
+template <class Value>
+void writeFilled(std::ostream& out, std::string_view message, const Value& value) {
+  const std::size_t field = message.find("{}");
+  out << message.substr(0, field) << value << message.substr(field + 2);
+}
 
 }  // namespace itemsets::text

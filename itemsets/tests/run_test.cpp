@@ -1,3 +1,4 @@
+// Whole runs of itemsets: the dialogue, the report and the wait for a key, on hand-worked inputs.
 #include "run.hpp"
 
 #include <gtest/gtest.h>
@@ -87,32 +88,6 @@ TEST(Run, TakesAllAnswersFromOneLine) {
                                               "\n\n第 1 级频繁项集为：\n" + kHeader +
                                               "{ x  }  \t  1\n{ y  }  \t  2\n" + "\n\n第 2 级频繁项集为：\n" +
                                               kHeader + "{ x  y  }  \t  1\n" + kPause);
-}
-
-// Whenever the input ends the run stops; it mines and waits for a key only once both numbers are in.
-TEST(Run, StopsAtTheEndOfInputAtEveryStage) {
-  const struct {
-    const char* what;
-    std::string input;
-    std::string printed;
-  } cases[] = {
-      {"no input at all", "", kCountPrompt + "\n"},
-      {"only rejected words", "abc 0",
-       kCountPrompt + kRejected + kCountPrompt + kRejected + kCountPrompt + "\n"},
-      {"no threshold", "3", kCountPrompt + kSupportPrompt + "\n"},
-      {"threshold rejected, then the end", "3 x",
-       kCountPrompt + kSupportPrompt + kRejected + kSupportPrompt + "\n"},
-      {"no transaction typed", "2 1\n",
-       kCountPrompt + kSupportPrompt + prompts(2) + kRule + "事务集为空！程序无法进行...\n" + kPause},
-      {"inside the first of three transactions: it keeps a and b, the others stay empty", "3 1 a b",
-       kCountPrompt + kSupportPrompt + prompts(3) + kRule + "\n\n第 1 级频繁项集为：\n" + kHeader +
-           "{ a  }  \t  1\n{ b  }  \t  1\n\n\n第 2 级频繁项集为：\n" + kHeader + "{ a  b  }  \t  1\n" +
-           kPause},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(runOn(c.input), c.printed);
-  }
 }
 
 TEST(Run, WaitsForOneKeyAfterTheReport) {

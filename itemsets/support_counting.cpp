@@ -1,0 +1,235 @@
+// Counting the candidates of a level with bitsets (dense data) or with pair counters (sparse data).
+#include "support_counting.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+
+namespace itemsets {
+
+namespace {
+
+constexpr std::uint32_t kNoLocal = std::numeric_limits<std::uint32_t>::max();
+
+// The most words the bitsets of one join group may take before pair counters are used instead.
+constexpr std::uint64_t kMostBitsetWords = std::uint64_t{1} << 22;
+
+// Calls group(first, last) for every run of entries that share all but their last item: the
+// entries that join with each other. Each run is a join group; entries of different runs never join.
+template <class Group>
+void forEachJoinGroup(const std::vector<LevelEntry>& level, Group group) {
+  for (std::size_t first = 0; first < level.size();) {
+    const std::vector<ItemId>& head = level[first].items;
+    std::size_t last = first + 1;
+    while (last < level.size() && std::equal(head.begin(), head.end() - 1, level[last].items.begin())) ++last;
+    if (last - first >= 2) group(first, last);
+    first = last;
+  }
+}
+
+// How many layers the bitsets of an entry need: its largest count in one transaction.
+std::uint32_t layersOf(const LevelEntry& entry) {
+  std::uint32_t layers = 0;
+  for (const Holding& h : entry.holdings) layers = std::max(layers, h.count);
+  return layers;
+}
+
+std::uint64_t wordsFor(std::uint32_t transactionCount) { return (std::uint64_t{transactionCount} + 63) / 64; }
+
+// Bitsets. Chosen for dense data, where an itemset is held by a good share of the transactions:
+// one AND of two bitsets then counts a candidate over 64 transactions at a time.
+//
+// Each member of the group gets one bitset over all transactions per layer: bit t of layer l is set
+// when the member's count in transaction t exceeds l. A transaction's share of a candidate's support
+// is the smaller of its two members' counts there (each already the smallest of its items' counts),
+// and min(x, y) is the number of layers l with both x > l and y > l; so the support is the sum over
+// the layers both members have of the popcount of the AND of their bitsets. Without repeated items
+// there is one layer and the support is the number of transactions holding both members.
+void countByBitsets(const std::vector<LevelEntry>& level, std::size_t first, std::size_t last,
+                    std::uint32_t transactionCount, std::uint32_t least, const CandidateVisit& visit) {
+  const std::size_t words = wordsFor(transactionCount);
+  std::vector<std::uint32_t> layers(last - first);
+  std::vector<std::size_t> start(last - first + 1, 0);  // member a: bits[start[a], start[a + 1])
+  for (std::size_t a = 0; a < layers.size(); ++a) {
+    layers[a] = layersOf(level[first + a]);
+    start[a + 1] = start[a] + layers[a] * words;
+  }
+  std::vector<std::uint64_t> bits(start.back(), 0);
+  for (std::size_t a = 0; a < layers.size(); ++a) {
+    for (const Holding& h : level[first + a].holdings) {
+      for (std::uint32_t l = 0; l < h.count; ++l) {
+        bits[start[a] + l * words + h.transaction / 64] |= std::uint64_t{1} << (h.transaction % 64);
+      }
+    }
+  }
+  for (std::size_t a = 0; a < layers.size(); ++a) {
+    for (std::size_t b = a + 1; b < layers.size(); ++b) {
+      const std::size_t shared = std::min(layers[a], layers[b]) * words;
+      const std::uint64_t* x = bits.data() + start[a];
+      const std::uint64_t* y = bits.data() + start[b];
+      std::uint32_t support = 0;
+      for (std::size_t w = 0; w < shared; ++w)
+        support += static_cast<std::uint32_t>(std::popcount(x[w] & y[w]));
+      if (support >= least) visit(first + a, first + b, support);
+    }
+  }
+}
+
+// Pair counters. Chosen for sparse data, where a transaction holds few members of a group: the
+// work then follows the pairs that do occur together instead of every pair times every transaction.
+//
+// The transactions that hold any member of the group are numbered locally, and each gets a bucket
+// listing the members it holds (ascending) with their counts. Member a then walks its own
+// transactions and, for every later member b in the same bucket, adds the smaller of the two counts
+// to the counter of (a, b): summed over the transactions, that is the candidate's support as the
+// method defines it. The counters of a are one row of the triangle of all pairs, reused row by row.
+class PairCounters {
+ public:
+  explicit PairCounters(std::uint32_t transactionCount) : localOf(transactionCount, kNoLocal) {}
+
+  void count(const std::vector<LevelEntry>& level, std::size_t first, std::size_t last, std::uint32_t least,
+             const CandidateVisit& visit) {
+    const std::size_t members = last - first;
+    // Every member's transactions as local numbers with its counts.
+    entries.clear();
+    memberStart.assign(1, 0);
+    globals.clear();
+    for (std::size_t a = 0; a < members; ++a) {
+      for (const Holding& h : level[first + a].holdings) {
+        if (localOf[h.transaction] == kNoLocal) {
+          localOf[h.transaction] = static_cast<std::uint32_t>(globals.size());
+          globals.push_back(h.transaction);
+        }
+        entries.push_back({localOf[h.transaction], h.count, 0});
+      }
+      memberStart.push_back(entries.size());
+    }
+    for (const std::uint32_t t : globals) localOf[t] = kNoLocal;
+
+    // The buckets, filled in member order so that each lists its members ascending.
+    bucketStart.assign(globals.size() + 1, 0);
+    for (const Entry& e : entries) ++bucketStart[e.local + 1];
+    for (std::size_t t = 0; t < globals.size(); ++t) bucketStart[t + 1] += bucketStart[t];
+    bucketMember.resize(entries.size());
+    bucketCount.resize(entries.size());
+    cursor.assign(bucketStart.begin(), bucketStart.end() - 1);
+    for (std::size_t a = 0; a < members; ++a) {
+      for (std::size_t i = memberStart[a]; i < memberStart[a + 1]; ++i) {
+        Entry& e = entries[i];
+        e.slot = cursor[e.local]++;
+        bucketMember[e.slot] = static_cast<std::uint32_t>(a);
+        bucketCount[e.slot] = e.count;
+      }
+    }
+
+    // One row of counters per member.
+    support.assign(members, 0);
+    for (std::size_t a = 0; a < members; ++a) {
+      touched.clear();
+      for (std::size_t i = memberStart[a]; i < memberStart[a + 1]; ++i) {
+        const Entry& e = entries[i];
+        for (std::uint32_t q = e.slot + 1; q < bucketStart[e.local + 1]; ++q) {
+          const std::uint32_t b = bucketMember[q];
+          if (support[b] == 0) touched.push_back(b);
+          support[b] += std::min(e.count, bucketCount[q]);  // counts are at least 1
+        }
+      }
+      if (least == 0) {
+        // Every pair is reported, also those no transaction holds.
+        for (std::size_t b = a + 1; b < members; ++b) {
+          visit(first + a, first + b, support[b]);
+          support[b] = 0;
+        }
+        continue;
+      }
+      std::sort(touched.begin(), touched.end());
+      for (const std::uint32_t b : touched) {
+        if (support[b] >= least) visit(first + a, first + b, support[b]);
+        support[b] = 0;
+      }
+    }
+  }
+
+ private:
+  struct Entry {
+    std::uint32_t local;  // the transaction's local number
+    std::uint32_t count;  // the member's count there
+    std::uint32_t slot;   // where the entry sits in its transaction's bucket
+  };
+  std::vector<std::uint32_t> localOf;  // by transaction: its local number, kNoLocal outside the group
+  std::vector<std::uint32_t> globals;  // by local number: the transaction
+  std::vector<Entry> entries;
+  std::vector<std::size_t> memberStart;     // member a: entries[memberStart[a], memberStart[a + 1])
+  std::vector<std::uint32_t> bucketStart;   // local t: slots [bucketStart[t], bucketStart[t + 1])
+  std::vector<std::uint32_t> bucketMember;  // by slot
+  std::vector<std::uint32_t> bucketCount;   // by slot
+  std::vector<std::uint32_t> cursor;
+  std::vector<std::uint32_t> support;  // by later member: the counter of the pair with the current one
+  std::vector<std::uint32_t> touched;  // later members with a nonzero counter
+};
+
+}  // namespace
+
+// The estimates count simple steps. Bitsets: clearing and filling every member's bitsets, then one
+// AND and popcount per 64 transactions, per layer, per pair. Pair counters: a few steps per holding
+// to fill the buckets, and a few per pair of members that share a transaction; with S holdings
+// spread over U transactions that is at least S * S / (2 * U) pairs.
+Counting cheapestCounting(const std::vector<LevelEntry>& level, std::uint32_t transactionCount) {
+  const std::uint64_t words = wordsFor(transactionCount);
+  double bitsets = 0;
+  double pairCounters = 0;
+  bool bitsetsFit = true;
+  forEachJoinGroup(level, [&](std::size_t first, std::size_t last) {
+    const double members = static_cast<double>(last - first);
+    std::uint64_t layers = 0;
+    double holdings = 0;
+    for (std::size_t a = first; a < last; ++a) {
+      layers = std::max<std::uint64_t>(layers, layersOf(level[a]));
+      holdings += static_cast<double>(level[a].holdings.size());
+    }
+    if (layers * words * (last - first) > kMostBitsetWords) bitsetsFit = false;
+    bitsets += static_cast<double>(words * layers) * (members + members * (members - 1) / 2);
+    const double spread = std::max(1.0, std::min<double>(transactionCount, holdings));
+    pairCounters += 4 * (holdings + holdings * holdings / (2 * spread));
+  });
+  return bitsetsFit && bitsets < pairCounters ? Counting::kBitsets : Counting::kPairCounters;
+}
+
+std::uint64_t candidateCount(const std::vector<LevelEntry>& level) {
+  std::uint64_t count = 0;
+  forEachJoinGroup(
+      level, [&](std::size_t first, std::size_t last) { count += (last - first) * (last - first - 1) / 2; });
+  return count;
+}
+
+void countCandidates(const std::vector<LevelEntry>& level, std::uint32_t transactionCount, Counting counting,
+                     std::uint32_t least, const CandidateVisit& visit) {
+  if (counting == Counting::kCheapest) counting = cheapestCounting(level, transactionCount);
+  if (counting == Counting::kBitsets) {
+    forEachJoinGroup(level, [&](std::size_t first, std::size_t last) {
+      countByBitsets(level, first, last, transactionCount, least, visit);
+    });
+    return;
+  }
+  PairCounters counters(transactionCount);
+  forEachJoinGroup(
+      level, [&](std::size_t first, std::size_t last) { counters.count(level, first, last, least, visit); });
+}
+
+Holdings commonHoldings(const Holdings& a, const Holdings& b) {
+  Holdings common;
+  for (std::size_t i = 0, j = 0; i < a.size() && j < b.size();) {
+    if (a[i].transaction < b[j].transaction) {
+      ++i;
+    } else if (b[j].transaction < a[i].transaction) {
+      ++j;
+    } else {
+      common.push_back({a[i].transaction, std::min(a[i].count, b[j].count)});
+      ++i;
+      ++j;
+    }
+  }
+  return common;
+}
+
+}  // namespace itemsets

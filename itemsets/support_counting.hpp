@@ -1,0 +1,53 @@
+// The two ways of counting the candidates of one Apriori level: bitsets and pair counters.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace itemsets {
+
+/// An item's rank among all distinct items in byte order: comparing ids compares the items.
+using ItemId = std::uint32_t;
+
+/// A transaction that holds an itemset, and how often: the smallest count there of the itemset's
+/// items, which is that transaction's share of the support.
+struct Holding {
+  std::uint32_t transaction;  // 0 to the number of transactions with items - 1
+  std::uint32_t count;        // 1 or more
+};
+using Holdings = std::vector<Holding>;
+
+/// One itemset of a level with the transactions that hold it, in ascending transaction order.
+struct LevelEntry {
+  std::vector<ItemId> items;  // ascending
+  std::uint32_t support = 0;  // the sum of the holdings' counts
+  Holdings holdings;
+};
+
+/// How a level's candidates are counted. Both give every candidate the support the method defines.
+enum class Counting { kCheapest, kBitsets, kPairCounters };
+
+/// The way that costs least for `level` by an estimate of the work each does (see the .cpp).
+Counting cheapestCounting(const std::vector<LevelEntry>& level, std::uint32_t transactionCount);
+
+/// How many candidates joining `level` gives: m (m - 1) / 2 for every join group of m entries.
+std::uint64_t candidateCount(const std::vector<LevelEntry>& level);
+
+/// Called for a candidate: the two entries of the level it joins (first < second) and its support.
+using CandidateVisit = std::function<void(std::size_t first, std::size_t second, std::uint32_t support)>;
+
+/// Joins `level` (entries in lexicographic order of their items, all of one size, distinct) and
+/// counts every candidate over `transactionCount` transactions. Two entries join when all items but
+/// their last are equal; the candidate is those items, then both last items in ascending order.
+/// Calls `visit` for each candidate whose support is at least `least`, in lexicographic order of
+/// the candidates (with `least` 0, for every candidate).
+void countCandidates(const std::vector<LevelEntry>& level, std::uint32_t transactionCount, Counting counting,
+                     std::uint32_t least, const CandidateVisit& visit);
+
+/// The transactions that hold both `a` and `b`, each with the smaller of the two counts: the
+/// holdings of the candidate that joins them.
+Holdings commonHoldings(const Holdings& a, const Holdings& b);
+
+}  // namespace itemsets
