@@ -31,12 +31,14 @@ ItemsetMiner::ItemsetMiner(std::int32_t transactionCount, std::int32_t minSuppor
 
 void ItemsetMiner::readTransactions(std::istream& in, std::ostream& out) {
   WordReader words(in);
-  std::string word;
+  const text::Filled prompt(text::kTransactionPrompt);
   // Once the input has ended no answer can come: the transaction being read is the last.
   for (std::int32_t i = 1; i <= transactionCount; ++i) {
-    text::writeFilled(out, text::kTransactionPrompt, i);
+    prompt.write(out, i);
     transactions.startTransaction();
-    while (words.next(word) && word != text::kCloseWord) transactions.addItem(word);
+    for (std::optional<std::string_view> word; (word = words.next()) && *word != text::kCloseWord;) {
+      transactions.addItem(*word);
+    }
     if (words.ended()) break;
   }
   out << text::kResultRule << std::endl;
@@ -118,29 +120,28 @@ SupportMap ItemsetMiner::nextLevel(const SupportMap& previous, std::int32_t k, s
   }
   std::vector<LevelEntry> found;
   std::vector<ItemId> subset;
-  countCandidates(
-      level, ranks.transactionsWithItems, counting, steps ? 0 : threshold,
-      [&](std::size_t a, std::size_t b, std::uint32_t support) {
-        std::vector<ItemId> items = level[a].items;
-        items.push_back(level[b].items.back());
-        if (steps) {
-          std::ostream& line = steps.line() << "  " << shown(items) << "  " << support;
-          if (support < threshold) line << "  below " << minSupport;
-          // The two subsets that lack one of the last two items are a and b; the
-          // method does not look at the others, so a candidate is counted even when
-          // one of them is not frequent.
-          for (std::size_t drop = 0; drop + 2 < items.size(); ++drop) {
-            subset = items;
-            subset.erase(subset.begin() + static_cast<std::ptrdiff_t>(drop));
-            if (!std::binary_search(level.begin(), level.end(), subset, ByItems{}))
-              line << "  subset " << shown(subset) << " not frequent, not pruned";
-          }
-          line << '\n';
-        }
-        if (support < threshold) return;
-        result.emplace_hint(result.end(), namesOf(items), support);
-        found.push_back({std::move(items), support, commonHoldings(level[a].holdings, level[b].holdings)});
-      });
+  countCandidates(level, ranks.transactionsWithItems, counting, threshold, static_cast<bool>(steps),
+                  [&](std::size_t a, std::size_t b, std::uint32_t support, Holdings&& holdings) {
+                    std::vector<ItemId> items = level[a].items;
+                    items.push_back(level[b].items.back());
+                    if (steps) {
+                      std::ostream& line = steps.line() << "  " << shown(items) << "  " << support;
+                      if (support < threshold) line << "  below " << minSupport;
+                      // The two subsets that lack one of the last two items are a and b; the
+                      // method does not look at the others, so a candidate is counted even when
+                      // one of them is not frequent.
+                      for (std::size_t drop = 0; drop + 2 < items.size(); ++drop) {
+                        subset = items;
+                        subset.erase(subset.begin() + static_cast<std::ptrdiff_t>(drop));
+                        if (!std::binary_search(level.begin(), level.end(), subset, ByItems{}))
+                          line << "  subset " << shown(subset) << " not frequent, not pruned";
+                      }
+                      line << '\n';
+                    }
+                    if (support < threshold) return;
+                    result.emplace_hint(result.end(), namesOf(items), support);
+                    found.push_back({std::move(items), support, std::move(holdings)});
+                  });
   if (result.empty()) return previous;
   lastEntries = std::move(found);
   lastLevel = result;
@@ -153,7 +154,7 @@ void ItemsetMiner::printLevel(std::int32_t heading, const SupportMap& itemsets, 
     out << text::kFinalHeading << std::endl;
   } else {
     out << std::endl;
-    text::writeFilled(out, text::kLevelHeading, heading);
+    text::Filled(text::kLevelHeading).write(out, heading);
     out << std::endl;
   }
   out << text::kColumnHeader << std::endl;

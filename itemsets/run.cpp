@@ -18,11 +18,11 @@ namespace {
 
 // Prompts until a word passes parsePositiveInt; nothing when the input ends first.
 std::optional<std::int32_t> askPositiveInt(WordReader& words, std::ostream& out, const char* prompt) {
-  std::string word;
   while (true) {
     out << prompt;
-    if (!words.next(word)) return std::nullopt;
-    if (const std::int32_t value = parsePositiveInt(word); value > 0) return value;
+    const std::optional<std::string_view> word = words.next();
+    if (!word) return std::nullopt;
+    if (const std::int32_t value = parsePositiveInt(*word); value > 0) return value;
     out << text::kNotPositive << std::endl;
   }
 }

@@ -34,6 +34,15 @@ std::uint32_t layersOf(const LevelEntry& entry) {
   return layers;
 }
 
+// The number of set bits, by adding neighbouring fields. std::popcount would be a library call on
+// processors the build may not assume have a popcount instruction; this stays inline everywhere.
+std::uint32_t countBits(std::uint64_t x) {
+  x = x - ((x >> 1) & 0x5555555555555555u);
+  x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+  return static_cast<std::uint32_t>((x * 0x0101010101010101u) >> 56);
+}
+
 std::uint64_t wordsFor(std::uint32_t transactionCount) { return (std::uint64_t{transactionCount} + 63) / 64; }
 
 // Bitsets. Chosen for dense data, where an itemset is held by a good share of the transactions:
@@ -46,7 +55,8 @@ std::uint64_t wordsFor(std::uint32_t transactionCount) { return (std::uint64_t{t
 // the layers both members have of the popcount of the AND of their bitsets. Without repeated items
 // there is one layer and the support is the number of transactions holding both members.
 void countByBitsets(const std::vector<LevelEntry>& level, std::size_t first, std::size_t last,
-                    std::uint32_t transactionCount, std::uint32_t least, const CandidateVisit& visit) {
+                    std::uint32_t transactionCount, std::uint32_t threshold, bool everyCandidate,
+                    const CandidateVisit& visit) {
   const std::size_t words = wordsFor(transactionCount);
   std::vector<std::uint32_t> layers(last - first);
   std::vector<std::size_t> start(last - first + 1, 0);  // member a: bits[start[a], start[a + 1])
@@ -64,13 +74,28 @@ void countByBitsets(const std::vector<LevelEntry>& level, std::size_t first, std
   }
   for (std::size_t a = 0; a < layers.size(); ++a) {
     for (std::size_t b = a + 1; b < layers.size(); ++b) {
-      const std::size_t shared = std::min(layers[a], layers[b]) * words;
+      const std::uint32_t shared = std::min(layers[a], layers[b]);
       const std::uint64_t* x = bits.data() + start[a];
       const std::uint64_t* y = bits.data() + start[b];
       std::uint32_t support = 0;
-      for (std::size_t w = 0; w < shared; ++w)
-        support += static_cast<std::uint32_t>(std::popcount(x[w] & y[w]));
-      if (support >= least) visit(first + a, first + b, support);
+      for (std::size_t w = 0; w < shared * words; ++w) support += countBits(x[w] & y[w]);
+      Holdings holdings;
+      if (support >= threshold) {
+        holdings.reserve(std::min(support, transactionCount));
+        // The transactions of layer 0 hold both; the layers that also hold both give the count.
+        for (std::size_t w = 0; w < words; ++w) {
+          for (std::uint64_t both = x[w] & y[w]; both != 0; both &= both - 1) {
+            const int bit = std::countr_zero(both);
+            std::uint32_t count = 1;
+            for (std::uint32_t l = 1; l < shared; ++l)
+              count += ((x[l * words + w] & y[l * words + w]) >> bit) & 1;
+            holdings.push_back({static_cast<std::uint32_t>(w * 64 + static_cast<std::size_t>(bit)), count});
+          }
+        }
+      } else if (!everyCandidate) {
+        continue;
+      }
+      visit(first + a, first + b, support, std::move(holdings));
     }
   }
 }
@@ -87,8 +112,8 @@ class PairCounters {
  public:
   explicit PairCounters(std::uint32_t transactionCount) : localOf(transactionCount, kNoLocal) {}
 
-  void count(const std::vector<LevelEntry>& level, std::size_t first, std::size_t last, std::uint32_t least,
-             const CandidateVisit& visit) {
+  void count(const std::vector<LevelEntry>& level, std::size_t first, std::size_t last,
+             std::uint32_t threshold, bool everyCandidate, const CandidateVisit& visit) {
     const std::size_t members = last - first;
     // Every member's transactions as local numbers with its counts.
     entries.clear();
@@ -122,8 +147,9 @@ class PairCounters {
       }
     }
 
-    // One row of counters per member.
+    // One row of counters per member: first the supports, then the holdings of the kept pairs.
     support.assign(members, 0);
+    childOf.assign(members, 0);
     for (std::size_t a = 0; a < members; ++a) {
       touched.clear();
       for (std::size_t i = memberStart[a]; i < memberStart[a + 1]; ++i) {
@@ -134,23 +160,46 @@ class PairCounters {
           support[b] += std::min(e.count, bucketCount[q]);  // counts are at least 1
         }
       }
-      if (least == 0) {
+      std::sort(touched.begin(), touched.end());
+      children.clear();
+      for (const std::uint32_t b : touched) {
+        if (support[b] >= threshold) {
+          children.emplace_back();
+          childOf[b] = static_cast<std::uint32_t>(children.size());
+        }
+      }
+      if (!children.empty()) {
+        for (std::size_t i = memberStart[a]; i < memberStart[a + 1]; ++i) {
+          const Entry& e = entries[i];
+          for (std::uint32_t q = e.slot + 1; q < bucketStart[e.local + 1]; ++q) {
+            if (const std::uint32_t child = childOf[bucketMember[q]]; child != 0) {
+              children[child - 1].push_back({globals[e.local], std::min(e.count, bucketCount[q])});
+            }
+          }
+        }
+      }
+      if (everyCandidate) {
         // Every pair is reported, also those no transaction holds.
-        for (std::size_t b = a + 1; b < members; ++b) {
-          visit(first + a, first + b, support[b]);
+        for (std::size_t b = a + 1; b < members; ++b) report(first, a, b, visit);
+      } else {
+        for (const std::uint32_t b : touched) {
+          if (support[b] >= threshold) report(first, a, b, visit);
           support[b] = 0;
         }
-        continue;
-      }
-      std::sort(touched.begin(), touched.end());
-      for (const std::uint32_t b : touched) {
-        if (support[b] >= least) visit(first + a, first + b, support[b]);
-        support[b] = 0;
       }
     }
   }
 
  private:
+  // Hands the pair (a, b) to `visit` with its holdings, if kept, and clears its counter.
+  void report(std::size_t first, std::size_t a, std::size_t b, const CandidateVisit& visit) {
+    Holdings holdings;
+    if (childOf[b] != 0) holdings = std::move(children[childOf[b] - 1]);
+    visit(first + a, first + b, support[b], std::move(holdings));
+    support[b] = 0;
+    childOf[b] = 0;
+  }
+
   struct Entry {
     std::uint32_t local;  // the transaction's local number
     std::uint32_t count;  // the member's count there
@@ -166,6 +215,8 @@ class PairCounters {
   std::vector<std::uint32_t> cursor;
   std::vector<std::uint32_t> support;  // by later member: the counter of the pair with the current one
   std::vector<std::uint32_t> touched;  // later members with a nonzero counter
+  std::vector<std::uint32_t> childOf;  // by later member: its kept pair's place in children + 1, or 0
+  std::vector<Holdings> children;      // the holdings of the current member's kept pairs
 };
 
 }  // namespace
@@ -203,33 +254,18 @@ std::uint64_t candidateCount(const std::vector<LevelEntry>& level) {
 }
 
 void countCandidates(const std::vector<LevelEntry>& level, std::uint32_t transactionCount, Counting counting,
-                     std::uint32_t least, const CandidateVisit& visit) {
+                     std::uint32_t threshold, bool everyCandidate, const CandidateVisit& visit) {
   if (counting == Counting::kCheapest) counting = cheapestCounting(level, transactionCount);
   if (counting == Counting::kBitsets) {
     forEachJoinGroup(level, [&](std::size_t first, std::size_t last) {
-      countByBitsets(level, first, last, transactionCount, least, visit);
+      countByBitsets(level, first, last, transactionCount, threshold, everyCandidate, visit);
     });
     return;
   }
   PairCounters counters(transactionCount);
-  forEachJoinGroup(
-      level, [&](std::size_t first, std::size_t last) { counters.count(level, first, last, least, visit); });
-}
-
-Holdings commonHoldings(const Holdings& a, const Holdings& b) {
-  Holdings common;
-  for (std::size_t i = 0, j = 0; i < a.size() && j < b.size();) {
-    if (a[i].transaction < b[j].transaction) {
-      ++i;
-    } else if (b[j].transaction < a[i].transaction) {
-      ++j;
-    } else {
-      common.push_back({a[i].transaction, std::min(a[i].count, b[j].count)});
-      ++i;
-      ++j;
-    }
-  }
-  return common;
+  forEachJoinGroup(level, [&](std::size_t first, std::size_t last) {
+    counters.count(level, first, last, threshold, everyCandidate, visit);
+  });
 }
 
 }  // namespace itemsets

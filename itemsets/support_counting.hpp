@@ -35,19 +35,17 @@ Counting cheapestCounting(const std::vector<LevelEntry>& level, std::uint32_t tr
 /// How many candidates joining `level` gives: m (m - 1) / 2 for every join group of m entries.
 std::uint64_t candidateCount(const std::vector<LevelEntry>& level);
 
-/// Called for a candidate: the two entries of the level it joins (first < second) and its support.
-using CandidateVisit = std::function<void(std::size_t first, std::size_t second, std::uint32_t support)>;
+/// Called for a candidate: the two entries of the level it joins (first < second), its support,
+/// and, when the support reaches the threshold, the transactions that hold it (else nothing).
+using CandidateVisit =
+    std::function<void(std::size_t first, std::size_t second, std::uint32_t support, Holdings&& holdings)>;
 
 /// Joins `level` (entries in lexicographic order of their items, all of one size, distinct) and
 /// counts every candidate over `transactionCount` transactions. Two entries join when all items but
 /// their last are equal; the candidate is those items, then both last items in ascending order.
-/// Calls `visit` for each candidate whose support is at least `least`, in lexicographic order of
-/// the candidates (with `least` 0, for every candidate).
+/// Calls `visit`, in lexicographic order of the candidates, for each candidate whose support reaches
+/// `threshold` and, when `everyCandidate`, for the others too.
 void countCandidates(const std::vector<LevelEntry>& level, std::uint32_t transactionCount, Counting counting,
-                     std::uint32_t least, const CandidateVisit& visit);
-
-/// The transactions that hold both `a` and `b`, each with the smaller of the two counts: the
-/// holdings of the candidate that joins them.
-Holdings commonHoldings(const Holdings& a, const Holdings& b);
+                     std::uint32_t threshold, bool everyCandidate, const CandidateVisit& visit);
 
 }  // namespace itemsets

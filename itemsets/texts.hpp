@@ -34,11 +34,23 @@ extern const char kItemGap[];
 extern const char kRowClose[];
 extern const char kColumnGap[];
 
-/// Writes `message` with its one "{}" replaced by `value`.
-template <class Value>
-void writeFilled(std::ostream& out, std::string_view message, const Value& value) {
-  const std::size_t field = message.find("{}");
-  out << message.substr(0, field) << value << message.substr(field + 2);
-}
+/// A message with one field, "{}", split once so that writing it many times costs little.
+class Filled {
+ public:
+  explicit Filled(std::string_view message)
+      : before(message.substr(0, message.find("{}"))), after(message.substr(before.size() + 2)) {}
+
+  /// Writes the message with `value` in its field.
+  template <class Value>
+  void write(std::ostream& out, const Value& value) const {
+    out.write(before.data(), static_cast<std::streamsize>(before.size()));
+    out << value;
+    out.write(after.data(), static_cast<std::streamsize>(after.size()));
+  }
+
+ private:
+  std::string_view before;
+  std::string_view after;
+};
 
 }  // namespace itemsets::text

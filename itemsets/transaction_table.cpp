@@ -2,16 +2,30 @@
 #include "transaction_table.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 namespace itemsets {
 
 namespace {
 
-// FNV-1a over the item's bytes: items are short words, for which it is fast and well spread.
-std::uint64_t hashOf(std::string_view item) {
-  std::uint64_t hash = 14695981039346656037u;
-  for (const char c : item) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
-  return hash;
+// The first eight bytes of an item (fewer, padded with zeros, for a shorter one).
+std::uint64_t headOf(std::string_view item) {
+  std::uint64_t head = 0;
+  const std::size_t length = std::min<std::size_t>(8, item.size());
+  for (std::size_t i = 0; i < length; ++i)
+    head |= std::uint64_t{static_cast<unsigned char>(item[i])} << (8 * i);
+  return head;
+}
+
+// Mixes the item's bytes eight at a time: items are short words, most of them one or two steps.
+std::uint64_t hashOf(std::string_view item, std::uint64_t head) {
+  std::uint64_t hash = (item.size() * 0x9E3779B97F4A7C15u) ^ head;
+  for (std::size_t at = 8; at < item.size(); at += 8) {
+    hash = (hash * 0xFF51AFD7ED558CCDu) ^ (hash >> 32);
+    hash ^= headOf(item.substr(at));
+  }
+  hash *= 0xFF51AFD7ED558CCDu;
+  return hash ^ (hash >> 32);
 }
 
 }  // namespace
@@ -38,40 +52,49 @@ std::span<const NameId> TransactionTable::ids(std::size_t index) const {
 }
 
 NameId TransactionTable::intern(std::string_view item) {
-  const std::uint64_t hash = hashOf(item);
-  if (slots.empty() || 2 * (names.size() + 1) > slots.size()) {
-    // At most half full: grow to twice the size and place every name again.
+  if (2 * (names.size() + 1) > slots.size()) {
+    // Kept at most half full: grow to twice the size and place every name again.
     slots.assign(std::max<std::size_t>(64, 2 * slots.size()), 0);
     const std::size_t mask = slots.size() - 1;
     for (NameId id = 0; id < names.size(); ++id) {
-      std::size_t slot = hashes[id] & mask;
+      std::size_t slot = keys[id].hash & mask;
       while (slots[slot] != 0) slot = (slot + 1) & mask;
       slots[slot] = id + 1;
     }
   }
-  const std::size_t slot = slotOf(item, hash);
+  const Key key = keyOf(item);
+  const std::size_t slot = slotOf(item, key);
   if (slots[slot] != 0) return slots[slot] - 1;
   const auto id = static_cast<NameId>(names.size());
   names.emplace_back(item);
-  hashes.push_back(hash);
+  keys.push_back(key);
   slots[slot] = id + 1;
   return id;
 }
 
 std::optional<NameId> TransactionTable::find(std::string_view item) const {
   if (slots.empty()) return std::nullopt;
-  const std::size_t slot = slotOf(item, hashOf(item));
+  const std::size_t slot = slotOf(item, keyOf(item));
   if (slots[slot] == 0) return std::nullopt;
   return slots[slot] - 1;
 }
 
-std::size_t TransactionTable::slotOf(std::string_view item, std::uint64_t hash) const {
+TransactionTable::Key TransactionTable::keyOf(std::string_view item) {
+  const std::uint64_t head = headOf(item);
+  return {hashOf(item, head), head, item.size()};
+}
+
+std::size_t TransactionTable::slotOf(std::string_view item, const Key& key) const {
   const std::size_t mask = slots.size() - 1;
-  std::size_t slot = hash & mask;
-  while (slots[slot] != 0 && !(hashes[slots[slot] - 1] == hash && names[slots[slot] - 1] == item)) {
-    slot = (slot + 1) & mask;
+  for (std::size_t slot = key.hash & mask;; slot = (slot + 1) & mask) {
+    if (slots[slot] == 0) return slot;
+    const Key& held = keys[slots[slot] - 1];
+    // Equal heads and lengths decide for items of up to eight bytes; longer ones compare in full.
+    if (held.hash == key.hash && held.head == key.head && held.length == key.length &&
+        (key.length <= 8 || names[slots[slot] - 1] == item)) {
+      return slot;
+    }
   }
-  return slot;
 }
 
 }  // namespace itemsets

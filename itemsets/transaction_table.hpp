@@ -46,15 +46,22 @@ class TransactionTable {
   std::span<const NameId> ids(std::size_t index) const;
 
  private:
+  /// What the name table compares first: most items differ in their hash or their first bytes.
+  struct Key {
+    std::uint64_t hash;
+    std::uint64_t head;  // the first eight bytes
+    std::size_t length;
+  };
+  static Key keyOf(std::string_view item);
   NameId intern(std::string_view item);
   /// The slot of `item`: where it is, or the free slot where it would go.
-  std::size_t slotOf(std::string_view item, std::uint64_t hash) const;
+  std::size_t slotOf(std::string_view item, const Key& key) const;
 
-  std::vector<std::string> names;     // by NameId
-  std::vector<std::uint64_t> hashes;  // by NameId
-  std::vector<NameId> slots;          // open addressing: NameId + 1, or 0 when free
-  std::vector<NameId> typed;          // every item of every transaction, in order
-  std::vector<std::size_t> starts;    // transaction i starts at typed[starts[i]]
+  std::vector<std::string> names;   // by NameId
+  std::vector<Key> keys;            // by NameId
+  std::vector<NameId> slots;        // open addressing: NameId + 1, or 0 when free
+  std::vector<NameId> typed;        // every item of every transaction, in order
+  std::vector<std::size_t> starts;  // transaction i starts at typed[starts[i]]
 };
 
 }  // namespace itemsets

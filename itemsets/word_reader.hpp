@@ -2,7 +2,9 @@
 #pragma once
 
 #include <istream>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace itemsets {
 
@@ -15,8 +17,8 @@ class WordReader {
  public:
   explicit WordReader(std::istream& in) : in(in) {}
 
-  /// The next word into `word`; false, with `word` empty, when the input ends before one.
-  bool next(std::string& word);
+  /// The next word; nothing when the input ends before one. The view is valid until the next call.
+  std::optional<std::string_view> next();
 
   /// The input has ended: no word will come any more.
   bool ended() const { return atEnd; }
@@ -24,6 +26,7 @@ class WordReader {
  private:
   std::istream& in;
   bool atEnd = false;
+  std::string spanning;  // a word that a refill of the buffer cut in two
 };
 
 }  // namespace itemsets
