@@ -1,6 +1,8 @@
 // Console texts of itemsets, in the order they are printed.
 #pragma once
 
+#include <charconv>
+#include <cstdint>
 #include <ostream>
 #include <string_view>
 
@@ -40,11 +42,13 @@ class Filled {
   explicit Filled(std::string_view message)
       : before(message.substr(0, message.find("{}"))), after(message.substr(before.size() + 2)) {}
 
-  /// Writes the message with `value` in its field.
-  template <class Value>
-  void write(std::ostream& out, const Value& value) const {
+  /// Writes the message with the decimal `value` in its field (as `out << value` in the classic
+  /// locale, without the cost of a formatted insertion per prompt).
+  void write(std::ostream& out, std::int64_t value) const {
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     out.write(before.data(), static_cast<std::streamsize>(before.size()));
-    out << value;
+    out.write(digits, end - digits);
     out.write(after.data(), static_cast<std::streamsize>(after.size()));
   }
 
