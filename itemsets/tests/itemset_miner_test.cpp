@@ -231,15 +231,20 @@ TEST(NextLevel, AgreesWithTheLiteralCountOnRandomTransactions) {
         row.push_back(words[static_cast<std::size_t>(pick)]);
       }
     }
-    SCOPED_TRACE("run " + std::to_string(run));
-    ItemsetMiner miner = minerOf(rows, minSupport);
-    std::ostringstream out;
-    SupportMap previous;
-    for (int k = 1; k <= 9; ++k) {
-      const SupportMap expected = literalLevel(miner, previous, k);
-      ASSERT_EQ(miner.nextLevel(previous, k, out), expected) << "level " << k;
-      if (expected == previous) break;
-      previous = expected;
+    // Each way of counting, and the choice between them, on the same table.
+    for (const itemsets::Counting counting :
+         {itemsets::Counting::kCheapest, itemsets::Counting::kBitsets, itemsets::Counting::kPairCounters}) {
+      SCOPED_TRACE("run " + std::to_string(run) + ", counting " + std::to_string(static_cast<int>(counting)));
+      ItemsetMiner miner = minerOf(rows, minSupport);
+      miner.counting = counting;
+      std::ostringstream out;
+      SupportMap previous;
+      for (int k = 1; k <= 9; ++k) {
+        const SupportMap expected = literalLevel(miner, previous, k);
+        ASSERT_EQ(miner.nextLevel(previous, k, out), expected) << "level " << k;
+        if (expected == previous) break;
+        previous = expected;
+      }
     }
   }
 }
