@@ -167,7 +167,7 @@ void ItemsetMiner::printLevel(std::int32_t heading, const SupportMap& itemsets, 
 
 const ItemsetMiner::Ranking& ItemsetMiner::ranking() {
   if (ranked) return *ranked;
-  Ranking& r = ranked.emplace();
+  Ranking r;
   r.nameOf.resize(transactions.nameCount());
   std::iota(r.nameOf.begin(), r.nameOf.end(), NameId{0});
   // std::string compares bytes as unsigned values: the item order.
@@ -178,7 +178,8 @@ const ItemsetMiner::Ranking& ItemsetMiner::ranking() {
   for (std::size_t t = 0; t < transactions.size(); ++t) {
     if (!transactions.ids(t).empty()) ++r.transactionsWithItems;
   }
-  return r;
+  ranked = std::move(r);
+  return *ranked;
 }
 
 std::vector<LevelEntry> ItemsetMiner::frequentItems(const std::vector<std::uint32_t>& occurrences) {
