@@ -19,7 +19,8 @@ Rules for the items:
     Chinese words included, compared byte by byte (B sorts before a, ab before abc).
   - The word 123 on its own ends a transaction (123abc or 0123 are ordinary items), so one
     transaction may span several lines and several transactions may stand on one line.
-  - An item typed twice in one transaction counts twice.
+  - An item typed twice in one transaction counts twice: a transaction adds to an itemset's
+    support the smallest number of times it holds any one of the itemset's items.
   - When the input ends, the transaction being read is the last one; the transactions read so
     far are mined.
 

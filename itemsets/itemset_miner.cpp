@@ -32,8 +32,9 @@ ItemsetMiner::ItemsetMiner(std::int32_t transactionCount, std::int32_t minSuppor
 void ItemsetMiner::readTransactions(std::istream& in, std::ostream& out) {
   WordReader words(in);
   const text::Filled prompt(text::kTransactionPrompt);
-  // Once the input has ended no answer can come: the transaction being read is the last.
-  for (std::int32_t i = 1; i <= transactionCount; ++i) {
+  // Once the input has ended no answer can come: the transaction being read is the last. A 64-bit
+  // counter, so that a count of the largest 32-bit value ends the loop cleanly.
+  for (std::int64_t i = 1; i <= transactionCount; ++i) {
     prompt.write(out, i);
     transactions.startTransaction();
     for (std::optional<std::string_view> word; (word = words.next()) && *word != text::kCloseWord;) {
