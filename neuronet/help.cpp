@@ -16,7 +16,7 @@ unless --seed gives one. A clock-seeded run names its seed on standard error, so
 repeated with --seed. Training goes through the 441 samples in order, again and again (epochs),
 and changes the weights after every sample whose squared error is 0.0001 or more; it ends after
 the first epoch in which no sample needed a change: usually after well over 100,000 epochs
-(seconds), for some starts far more. --max-epochs N ends it after N epochs at the latest; the
+(some seconds), for some starts far more. --max-epochs N ends it after N epochs at the latest; the
 results are then written as usual and standard error says that the bound was not met.
 
 --steps adds, after each progress line and at the end, a line starting with "| ": how many of the
@@ -41,8 +41,8 @@ Files, written in the working folder (or in DIR with -C DIR), replaced by every 
     x11.txt, x22.txt, result2.txt   the same grids transposed, a row per x2
     W_End.txt       the trained weights, in the order of the console listing
     Q_End.txt       empty
-The intermediate values of the training are in the trace files; the console shows only the
-progress lines and the result.
+The intermediate values of the training are in the trace files; without --steps the console
+shows only the progress lines and the result.
 
 Example:
   neuronet --seed 1766000003 --max-epochs 5000 -C run1
