@@ -3,4 +3,4 @@
 
 #include "run.hpp"
 
-int main() { return gridmap::run(std::cout, std::filesystem::path()); }
+int main() { return gridmap::run(std::cout); }

@@ -2,6 +2,7 @@
 #include "map_output.hpp"
 
 #include <charconv>
+#include <iomanip>
 #include <string_view>
 
 #include "texts.hpp"
@@ -79,6 +80,26 @@ void writeWinner(std::ostream& out, int r, int c) {
 
 void writeReportLine(std::ostream& out, char letter, int r, int c) {
   out << letter << text::kWinnerIs << r + 1 << "][" << c + 1 << ']' << std::endl << std::endl;
+}
+
+void writePassStep(common::Steps steps, char letter, int pass, const Winner& winner, double rate,
+                   const Window& window) {
+  steps.line() << letter << " pass " << std::setw(2) << pass << "  winner " << text::kNodePrefix
+               << winner.row + 1 << "][" << winner.col + 1 << "]  distance " << winner.distance
+               << (winner.found ? "" : " (kept: none closer)") << "  rate " << rate << "  window rows "
+               << window.firstRow + 1 << '-' << window.lastRow + 1 << ", cols " << window.firstCol + 1 << '-'
+               << window.lastCol + 1 << '\n';
+}
+
+void writeClaimStep(common::Steps steps, char letter, int passes, bool claimed, int r, int c) {
+  std::ostream& line = steps.line() << letter;
+  if (claimed) {
+    line << " claims " << text::kNodePrefix << r + 1 << "][" << c + 1 << "] in pass " << passes << '\n';
+  } else if (passes > kPassLimit) {
+    line << " claims no node: no winner within " << kTolerance << " in " << kPassLimit << " passes\n";
+  } else {
+    line << " claims no node: a node within " << kTolerance << " in pass 1, when no claim is made yet\n";
+  }
 }
 
 }  // namespace gridmap

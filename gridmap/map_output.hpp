@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "common/steps.hpp"
 #include "letter_map.hpp"
 
 namespace gridmap {
@@ -32,5 +33,13 @@ void writeWinner(std::ostream& out, int r, int c);
 
 /// "X's winner is Node[r + 1][c + 1]" and two flushed ends of line.
 void writeReportLine(std::ostream& out, char letter, int r, int c);
+
+/// The step line of one training pass (counted from 1): the winner, its squared distance (marked
+/// "kept" when no node searched was closer), the rate the window was pulled by, and that window.
+void writePassStep(common::Steps steps, char letter, int pass, const Winner& winner, double rate,
+                   const Window& window);
+
+/// The step line that ends a letter's training: the node it claimed, or why it claimed none.
+void writeClaimStep(common::Steps steps, char letter, int passes, bool claimed, int r, int c);
 
 }  // namespace gridmap

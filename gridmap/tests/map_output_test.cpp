@@ -1,3 +1,4 @@
+// The layouts of the result files and the console listing, byte by byte.
 #include "map_output.hpp"
 
 #include <gtest/gtest.h>
