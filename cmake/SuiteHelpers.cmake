@@ -42,10 +42,13 @@ endfunction()
 # Runs PROGRAM in a fresh working folder and compares its output with the EXPECTED folder
 # (stdout.txt, optional stderr.txt, files/...). Paths are relative to the calling folder.
 #   add_golden_test(NAME centroids.sample PROGRAM centroids EXPECTED tests/golden/sample
-#                   INPUTS tests/golden/sample/observations.txt [STDIN file] [STATUS n] [RAW])
-# INPUTS (files or folders) are copied into the working folder before the run.
+#                   INPUTS tests/golden/sample/observations.txt [STDIN file] [STATUS n] [RAW]
+#                   [ARGS word...] [TEXT utf-8])
+# INPUTS (files or folders) are copied into the working folder before the run. ARGS go on the
+# program's command line. The run is in GBK mode unless TEXT utf-8 asks for UTF-8 (then the output
+# is compared as UTF-8 with the same expectation files).
 function(add_golden_test)
-  cmake_parse_arguments(G "RAW" "NAME;PROGRAM;EXPECTED;STDIN;STATUS" "INPUTS" ${ARGN})
+  cmake_parse_arguments(G "RAW" "NAME;PROGRAM;EXPECTED;STDIN;STATUS;TEXT" "INPUTS;ARGS" ${ARGN})
   set(args --program $<TARGET_FILE:${G_PROGRAM}>
            --expected ${CMAKE_CURRENT_SOURCE_DIR}/${G_EXPECTED})
   if(G_STDIN)
@@ -59,6 +62,12 @@ function(add_golden_test)
   endif()
   if(G_RAW)
     list(APPEND args --raw)
+  endif()
+  foreach(word IN LISTS G_ARGS)
+    list(APPEND args --arg ${word})
+  endforeach()
+  if(G_TEXT)
+    list(APPEND args --text ${G_TEXT})
   endif()
   # A cross build runs its programs through the host's runner (see windows/test.sh).
   if(SUITE_HOST_GOLDEN_RUNNER)

@@ -112,4 +112,8 @@ int run(std::ostream& out, common::Steps steps) {
   return 0;
 }
 
+int runOnConsole(common::Console& console, const common::Options& options) {
+  return run(console.out, common::Steps(options.steps ? &console.out : nullptr));
+}
+
 }  // namespace gridmap

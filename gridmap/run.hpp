@@ -4,6 +4,7 @@
 #include <istream>
 #include <ostream>
 
+#include "common/program.hpp"
 #include "common/steps.hpp"
 #include "letter_map.hpp"
 
@@ -40,5 +41,8 @@ void nonStandardTest(MapState& state, std::istream& input, std::ostream& report)
 /// the passes of every letter are shown on it before the weights. Returns the exit status, which
 /// is always 0.
 int run(std::ostream& out, common::Steps steps = {});
+
+/// The program under common::runProgram: the run on the console, with its steps for --steps.
+int runOnConsole(common::Console& console, const common::Options& options);
 
 }  // namespace gridmap

@@ -10,4 +10,6 @@ extern const char kTimes[];            // 次！ behind a count
 extern const char kTotalIterated[];    // 整个训练过程共迭代
 extern const char kWinnerIs[];         // 's winner is Node[
 
+extern const char kHelpDetails[];  // the body of --help, which names the Chinese folders and files
+
 }  // namespace gridmap::text

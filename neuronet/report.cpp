@@ -24,7 +24,7 @@ struct EpochTraces {
         w301(common::openOutputFile(folder / "W[3][0][1].txt")) {}
 
   // Members close in reverse order of opening.
-  std::ofstream epochs, w200, w211, w100, w110, w301;
+  common::OutputFile epochs, w200, w211, w100, w110, w301;
 };
 
 }  // namespace
@@ -70,19 +70,19 @@ void BpNetwork::printWeights(std::ostream& console) const {
 
 void BpNetwork::writeResults(const std::filesystem::path& folder) {
   auto open = [&](const char* name) { return common::openOutputFile(folder / name); };
-  std::ofstream outX1 = open("Out_x1.txt");
-  std::ofstream outX2 = open("Out_x2.txt");
-  std::ofstream outNet = open("Out_Net.txt");
-  std::ofstream outExp = open("Out_Exp.txt");
-  std::ofstream wEnd = open("W_End.txt");
-  std::ofstream qEnd = open("Q_End.txt");  // stays empty
-  std::ofstream array = open("Array.txt");
-  std::ofstream x1 = open("x1.txt");
-  std::ofstream x2 = open("x2.txt");
-  std::ofstream result1 = open("result1.txt");
-  std::ofstream x11 = open("x11.txt");
-  std::ofstream x22 = open("x22.txt");
-  std::ofstream result2 = open("result2.txt");
+  auto outX1 = open("Out_x1.txt");
+  auto outX2 = open("Out_x2.txt");
+  auto outNet = open("Out_Net.txt");
+  auto outExp = open("Out_Exp.txt");
+  auto wEnd = open("W_End.txt");
+  auto qEnd = open("Q_End.txt");  // stays empty
+  auto array = open("Array.txt");
+  auto x1 = open("x1.txt");
+  auto x2 = open("x2.txt");
+  auto result1 = open("result1.txt");
+  auto x11 = open("x11.txt");
+  auto x22 = open("x22.txt");
+  auto result2 = open("result2.txt");
 
   // The estimate N = 3 * output and the exact value F side by side, i outer.
   for (int i = 0; i < kGridSize; ++i) {

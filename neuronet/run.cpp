@@ -12,8 +12,8 @@ namespace neuronet {
 
 int run(std::ostream& out, std::uint32_t seed, const std::filesystem::path& folder) {
   common::useDefaultNumberFormat(out);
-  std::ofstream allWeights = common::openOutputFile(folder / "All_W.txt");
-  std::ofstream errorTrace = common::openOutputFile(folder / "Error.txt");
+  auto allWeights = common::openOutputFile(folder / "All_W.txt");
+  auto errorTrace = common::openOutputFile(folder / "Error.txt");
   BpNetwork network(seed);
   network.train(out, allWeights, errorTrace, folder);
   network.printWeights(out);

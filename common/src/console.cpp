@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <iostream>
 
+#include "console_streams.hpp"
+#include "text_streams.hpp"
 #include "texts.hpp"
 
 #ifdef _WIN32
@@ -15,11 +17,38 @@
 
 namespace common {
 
+namespace detail {
+
+namespace {
+const std::istream* consoleIn = nullptr;
+TextOutputBuffer* consoleOut = nullptr;
+}  // namespace
+
+ConsoleRegistration::ConsoleRegistration(std::istream& in, TextOutputBuffer& out) {
+  consoleIn = &in;
+  consoleOut = &out;
+}
+
+ConsoleRegistration::~ConsoleRegistration() {
+  consoleIn = nullptr;
+  consoleOut = nullptr;
+}
+
+bool readsStandardInput(const std::istream& in) { return &in == &std::cin || &in == consoleIn; }
+
+void flushConsole() {
+  if (consoleOut != nullptr) consoleOut->flushThrough();
+  std::cout.flush();
+  std::fflush(stdout);
+}
+
+}  // namespace detail
+
 #ifdef _WIN32
 
 void waitForKey(std::istream&, std::ostream& out) {
   out.flush();
-  std::fflush(stdout);
+  detail::flushConsole();
   std::system("pause");
 }
 
@@ -47,7 +76,8 @@ void readOneKey(int fd) {
 
 void waitForKey(std::istream& in, std::ostream& out) {
   out << text::kPausePrompt << std::flush;
-  if (&in == &std::cin && isatty(STDIN_FILENO)) {
+  if (detail::readsStandardInput(in) && isatty(STDIN_FILENO)) {
+    detail::flushConsole();
     readOneKey(STDIN_FILENO);
   } else {
     in.get();  // one byte; at end of input this returns at once

@@ -63,7 +63,7 @@ TEST(NumberFormat, SameOnAFileStream) {
   common::testing::TempDir dir;
   const auto path = common::dataPath(dir.path(), {u8"numbers.txt"});
   {
-    std::ofstream file = common::openOutputFile(path);
+    auto file = common::openOutputFile(path);
     for (const auto& c : kCases) file << c.value << '\n';
   }
   std::string expected;

@@ -4,7 +4,10 @@
 // strictly before the comparison (invalid GBK fails), unless --raw asks for a plain byte compare.
 //
 //   golden_runner --program EXE --expected DIR [--stdin FILE] [--input PATH]... [--status N] [--raw]
-//                 [--launcher CMD] [--crlf] [--pause-file FILE]
+//                 [--arg WORD]... [--text gbk|utf-8] [--launcher CMD] [--crlf] [--pause-file FILE]
+//
+// The program runs with SUITE_TEXT=gbk (so the caller's locale never matters) unless --text says
+// utf-8; its output is then compared as UTF-8, which it must be. --arg words go on its command line.
 //
 // DIR holds stdout.txt, optionally stderr.txt (else standard error must stay empty), and files/,
 // the tree of files the program must leave in its working folder. Input files left unchanged need
@@ -26,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "common/encoding.hpp"
 #include "common/testing/support.hpp"
 
 namespace fs = std::filesystem;
@@ -40,6 +44,8 @@ struct Options {
   std::vector<fs::path> inputs;
   int status = 0;
   bool raw = false;
+  bool utf8 = false;
+  std::vector<std::string> args;
   std::optional<fs::path> launcher;
   bool crlf = false;
   std::optional<std::string> pauseText;
@@ -53,7 +59,8 @@ const std::string kPosixPauseLine =
 [[noreturn]] void usage(const std::string& why) {
   std::cerr << "golden_runner: " << why << "\n"
             << "usage: golden_runner --program EXE --expected DIR [--stdin FILE] [--input PATH]..."
-               " [--status N] [--raw] [--launcher CMD] [--crlf] [--pause-file FILE]\n";
+               " [--status N] [--raw] [--arg WORD]... [--text gbk|utf-8] [--launcher CMD] [--crlf]"
+               " [--pause-file FILE]\n";
   std::exit(2);
 }
 
@@ -79,6 +86,10 @@ Options parseOptions(int argc, char** argv) {
       options.stdinFile = value;
     else if (flag == "--input")
       options.inputs.emplace_back(value);
+    else if (flag == "--arg")
+      options.args.push_back(value);
+    else if (flag == "--text" && (value == "gbk" || value == "utf-8"))
+      options.utf8 = value == "utf-8";
     else if (flag == "--status")
       options.status = std::atoi(value.c_str());
     else if (flag == "--launcher")
@@ -110,11 +121,18 @@ int runProgram(const Options& options, const fs::path& work, const fs::path& out
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
+    setenv("SUITE_TEXT", options.utf8 ? "utf-8" : "gbk", 1);
+    std::vector<std::string> words;
+    if (options.launcher) words.push_back(options.launcher->string());
+    words.push_back(program);
+    words.insert(words.end(), options.args.begin(), options.args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
     if (options.launcher) {
-      const std::string launcher = options.launcher->string();
-      execlp(launcher.c_str(), launcher.c_str(), program.c_str(), static_cast<char*>(nullptr));
+      execvp(argv[0], argv.data());
     } else {
-      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+      execv(argv[0], argv.data());
     }
     _exit(127);
   }
@@ -152,6 +170,12 @@ bool matches(const std::string& what, const std::string& actualBytes, const fs::
   std::string actual;
   if (options.raw) {
     actual = actualBytes;
+  } else if (options.utf8) {
+    actual = actualBytes;
+    if (common::validUtf8Prefix(actual, true) != actual.size()) {
+      std::cerr << what << ": not valid UTF-8 at offset " << common::validUtf8Prefix(actual, true) << "\n";
+      return false;
+    }
   } else {
     try {
       actual = common::testing::gbkToUtf8(actualBytes);

@@ -1,10 +1,14 @@
 // Data paths and file streams. The programs name their files as relative paths with UTF-8 parts;
-// this is the one place that knows how such a path reaches the file system.
+// this is the one place that knows how such a path reaches the file system, how a text file's
+// characters meet the run's text mode, and what happens when a result file cannot be written.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
+#include <istream>
+#include <memory>
+#include <ostream>
 #include <string_view>
 
 namespace common {
@@ -17,12 +21,65 @@ std::filesystem::path dataPath(std::initializer_list<std::u8string_view> parts);
 std::filesystem::path dataPath(const std::filesystem::path& base,
                                std::initializer_list<std::u8string_view> parts);
 
-/// Opens a result file for writing in text mode, created or truncated, with the default number
-/// format installed. A file that cannot be created gives a failed stream that drops its output.
-std::ofstream openOutputFile(const std::filesystem::path& path);
+/// A result file: an output stream of GBK text, written as the run's text mode says (GBK bytes, or
+/// converted to UTF-8), with the default number format installed. A file that cannot be created,
+/// or whose writing or closing fails (a full disk), is named with the reason on the file-error
+/// stream, once, and counted in outputFileFailures(); its output is lost, and the run goes on.
+class OutputFile : public std::ostream {
+ public:
+  OutputFile();
+  explicit OutputFile(const std::filesystem::path& path);
+  OutputFile(OutputFile&& other) noexcept;
+  OutputFile& operator=(OutputFile&& other) noexcept;
+  ~OutputFile() override;
 
-/// Opens a file like C's fopen mode "a+": for reading, and created empty when missing (its folder
-/// must exist). A file that cannot be opened gives a failed stream.
-std::fstream openReadCreating(const std::filesystem::path& path);
+  bool is_open() const;
+  /// Writes what is buffered and closes the file (reporting a failure as above).
+  void close();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state;
+};
+
+/// Opens a result file in text mode, created or truncated.
+OutputFile openOutputFile(const std::filesystem::path& path);
+
+/// A data file: an input stream of GBK text. A UTF-8 byte-order mark at its start is dropped and
+/// marks the file as UTF-8; in UTF-8 mode a file is UTF-8 also when all of it is valid UTF-8. UTF-8
+/// is converted to GBK; anything else is read as the GBK bytes it is, with no stream in between. A character
+/// that GBK cannot hold ends the file before its line, named with its line on the file-error stream.
+class InputFile : public std::istream {
+ public:
+  InputFile();
+  InputFile(InputFile&& other) noexcept;
+  InputFile& operator=(InputFile&& other) noexcept;
+  ~InputFile() override;
+
+  bool is_open() const;
+
+ private:
+  friend InputFile openInputFile(const std::filesystem::path&, std::ios::openmode);
+  friend InputFile openReadCreating(const std::filesystem::path&);
+  struct State;
+  explicit InputFile(std::unique_ptr<State> opened);
+  static InputFile open(const std::filesystem::path& path, std::ios::openmode mode);
+  std::unique_ptr<State> state;
+};
+
+/// Opens a data file for reading; `extra` may add std::ios::binary (no line-end translation). A
+/// file that cannot be opened gives a stream that is not open and reads nothing.
+InputFile openInputFile(const std::filesystem::path& path, std::ios::openmode extra = {});
+
+/// Opens a data file like C's fopen mode "a+" opens it for reading: created empty when missing (its
+/// folder must exist).
+InputFile openReadCreating(const std::filesystem::path& path);
+
+/// Where file failures are named ("<program>: cannot write <file>: <reason>"): the run's standard
+/// error once the program has started, std::cerr before. Returns the previous stream.
+std::ostream* setFileErrorStream(std::ostream* stream);
+
+/// How many output files failed in this process so far.
+std::uint64_t outputFileFailures();
 
 }  // namespace common

@@ -28,17 +28,17 @@ struct ProgramOption {
 
 /// What the help, the version and the usage line say about a program.
 struct ProgramInfo {
-  std::string_view name;                // "centroids"
-  std::string_view summary;             // one line: what it does
-  std::string_view details;             // the rest of --help: input, output, rules, an example
-  std::vector<ProgramOption> options;   // its own options, in the order --help lists them
+  std::string_view name;               // "centroids"
+  std::string_view summary;            // one line: what it does
+  std::string_view details;            // the rest of --help: input, output, rules, an example
+  std::vector<ProgramOption> options;  // its own options, in the order --help lists them
 };
 
 /// What the command line asked for.
 struct Options {
-  bool steps = false;                                          // --steps
-  std::optional<std::string> folder;                           // -C DIR
-  std::map<std::string, std::uint64_t, std::less<>> values;    // own options given, by name
+  bool steps = false;                                        // --steps
+  std::optional<std::string> folder;                         // -C DIR
+  std::map<std::string, std::uint64_t, std::less<>> values;  // own options given, by name
 
   std::optional<std::uint64_t> value(std::string_view name) const;
 };

@@ -1,0 +1,170 @@
+// The converting stream buffers of the console and the text files.
+#include "text_streams.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+namespace common::detail {
+
+TextOutputBuffer::TextOutputBuffer(std::streambuf* target, bool toUtf8, bool syncThrough)
+    : target(target), toUtf8(toUtf8), syncThrough(syncThrough) {
+  setp(buffer, buffer + sizeof buffer);
+}
+
+TextOutputBuffer::~TextOutputBuffer() = default;
+
+bool TextOutputBuffer::drain(bool final) {
+  const std::size_t held = static_cast<std::size_t>(pptr() - pbase());
+  if (!toUtf8) {
+    if (held > 0 &&
+        target->sputn(pbase(), static_cast<std::streamsize>(held)) != static_cast<std::streamsize>(held))
+      writeFailed = true;
+    setp(buffer, buffer + sizeof buffer);
+    return !writeFailed;
+  }
+  utf8.clear();
+  const std::size_t used = converter.convert(std::string_view(pbase(), held), utf8, final);
+  if (!utf8.empty() && target->sputn(utf8.data(), static_cast<std::streamsize>(utf8.size())) !=
+                           static_cast<std::streamsize>(utf8.size()))
+    writeFailed = true;
+  if (converter.invalidBytes() > 0 && !invalidReported) {
+    invalidReported = true;
+    if (onInvalidGbk) onInvalidGbk(converter.firstInvalidOffset());
+  }
+  // A lead byte whose trail byte is still to come stays at the start of the buffer.
+  const std::size_t kept = held - used;
+  std::memmove(buffer, pbase() + used, kept);
+  setp(buffer, buffer + sizeof buffer);
+  pbump(static_cast<int>(kept));
+  return !writeFailed;
+}
+
+TextOutputBuffer::int_type TextOutputBuffer::overflow(int_type c) {
+  if (!drain(false)) return traits_type::eof();
+  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+  *pptr() = traits_type::to_char_type(c);
+  pbump(1);
+  return c;
+}
+
+int TextOutputBuffer::sync() {
+  if (!drain(false)) return -1;
+  if (syncThrough && target->pubsync() != 0) writeFailed = true;
+  return writeFailed ? -1 : 0;
+}
+
+bool TextOutputBuffer::flushThrough() {
+  drain(false);
+  if (target->pubsync() != 0) writeFailed = true;
+  return !writeFailed;
+}
+
+bool TextOutputBuffer::finish() {
+  drain(true);
+  if (target->pubsync() != 0) writeFailed = true;
+  return !writeFailed;
+}
+
+TextInputBuffer::TextInputBuffer(std::streambuf* source, Kind kind, bool utf8WhenMarked)
+    : source(source), kind(kind), utf8WhenMarked(utf8WhenMarked) {
+  setg(nullptr, nullptr, nullptr);
+}
+
+bool TextInputBuffer::readSource() {
+  if (sourceEnded) return false;
+  if (beforeRead) beforeRead();
+  // One read of the source: what it holds, or what one refill brings; never a wait for more.
+  if (traits_type::eq_int_type(source->sgetc(), traits_type::eof())) {
+    sourceEnded = true;
+    return false;
+  }
+  const std::streamsize available = std::max<std::streamsize>(source->in_avail(), 1);
+  const std::size_t start = raw.size();
+  raw.resize(start + static_cast<std::size_t>(std::min<std::streamsize>(available, 1 << 16)));
+  const std::streamsize got =
+      source->sgetn(raw.data() + start, static_cast<std::streamsize>(raw.size() - start));
+  raw.resize(start + static_cast<std::size_t>(std::max<std::streamsize>(got, 0)));
+  return true;
+}
+
+bool TextInputBuffer::fill() {
+  constexpr std::size_t kLongestHeldLine = 1 << 20;  // a longer line is handed on in pieces
+  ready.clear();
+  if (!started) {
+    // The byte-order mark needs the first three bytes, or the end, to be told apart.
+    while (raw.size() < kUtf8ByteOrderMark.size() && kUtf8ByteOrderMark.starts_with(raw) && readSource()) {
+    }
+    started = true;
+    if (std::string_view(raw).starts_with(kUtf8ByteOrderMark)) {
+      raw.erase(0, kUtf8ByteOrderMark.size());
+      if (utf8WhenMarked && kind == Kind::kGbk) kind = Kind::kAuto;
+    }
+  }
+  while (ready.empty() && !ended) {
+    if (kind == Kind::kGbk) {
+      if (raw.empty() && !readSource()) break;
+      ready.swap(raw);
+      raw.clear();
+      break;
+    }
+    // UTF-8 is converted in whole lines, so that a line can still be taken back whole.
+    std::size_t end = raw.rfind('\n');
+    end = end == std::string::npos ? 0 : end + 1;
+    if (sourceEnded || raw.size() > kLongestHeldLine) end = raw.size();
+    if (end == 0) {
+      if (!readSource() && raw.empty()) break;
+      continue;
+    }
+    convertLines(end);
+  }
+  if (ready.empty()) return false;
+  setg(ready.data(), ready.data(), ready.data() + ready.size());
+  return true;
+}
+
+void TextInputBuffer::convertLines(std::size_t end) {
+  const std::string_view lines(raw.data(), end);
+  std::size_t pos = 0;
+  while (pos < lines.size()) {
+    const std::size_t lineEnd = std::min(lines.find('\n', pos), lines.size() - 1) + 1;
+    const std::string_view one = lines.substr(pos, lineEnd - pos);
+    const bool whole = one.back() == '\n' || sourceEnded;
+    if (kind == Kind::kGbk) {
+      ready.append(one);
+    } else {
+      const std::size_t before = ready.size();
+      const Utf8ToGbk::Result result = converter.convert(one, ready, whole);
+      if (result.unsupported) {
+        // Nothing of the character's line is used: the text ends where that line starts.
+        ready.resize(before);
+        ended = true;
+        raw.clear();
+        if (onUnsupported) onUnsupported(line, *result.unsupported);
+        return;
+      }
+      if (result.invalid) {
+        // Not UTF-8: this line keeps its bytes, and in "auto" so does every line after it.
+        ready.resize(before);
+        ready.append(one);
+        if (kind == Kind::kAuto) kind = Kind::kGbk;
+      } else if (result.used < one.size()) {
+        pos += result.used;  // a long line cut inside a character: the rest comes with the next read
+        break;
+      }
+    }
+    if (one.back() == '\n') ++line;
+    pos = lineEnd;
+  }
+  raw.erase(0, pos);
+}
+
+TextInputBuffer::int_type TextInputBuffer::underflow() {
+  if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+  if (!fill()) return traits_type::eof();
+  return traits_type::to_int_type(*gptr());
+}
+
+std::streamsize TextInputBuffer::showmanyc() { return ended && raw.empty() ? -1 : 0; }
+
+}  // namespace common::detail
