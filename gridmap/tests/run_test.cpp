@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -14,9 +15,12 @@
 #include <vector>
 
 #include "common/files.hpp"
+#include "common/program.hpp"
 #include "common/random.hpp"
 #include "common/testing/support.hpp"
+#include "common/text_mode.hpp"
 #include "data_files.hpp"
+#include "help.hpp"
 
 namespace gridmap {
 namespace {
@@ -111,8 +115,13 @@ TEST(Run, WithoutAnOutputFolderTheConsoleIsStillComplete) {
   WorkingFolder folder;
   copySamples(true, false);
   std::ostringstream out;
+  std::ostringstream lost;  // where the result files that cannot be created are named
+  std::ostream* const previous = common::setFileErrorStream(&lost);
   run(out);
+  common::setFileErrorStream(previous);
   EXPECT_EQ(out.str(), sampleStdout());
+  const std::string names = lost.str();
+  EXPECT_EQ(std::count(names.begin(), names.end(), '\n'), 8);
   EXPECT_FALSE(fs::exists(outputFolder()));
   EXPECT_EQ(filesBelow(folder.path()).size(), 2u);
 }
@@ -211,6 +220,95 @@ TEST(RunSteps, ShowEveryPassOfEveryLetterBeforeTheWeights) {
   std::string list;
   for (const std::string& node : claims) list += node + "\n";
   EXPECT_EQ(list, sampleExpected(names::kWinners));
+}
+
+// A start of the program as main does it, with the command line `args`; standard output and error
+// are caught. The text mode follows SUITE_TEXT and the locale as in a real start, so the expectations
+// below ask which mode was chosen; GBK is restored afterwards for the other tests of this process.
+struct ProgramRun {
+  int status;
+  std::string out;
+  std::string err;
+  bool utf8;
+};
+
+ProgramRun startProgram(std::vector<std::string> args) {
+  std::string name = "gridmap";
+  std::vector<char*> argv{name.data()};
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  std::ostringstream out;
+  std::ostringstream err;
+  // The program's start unties the standard streams from C's, which gives them new buffers once;
+  // untie them first, so that the buffers swapped in here stay.
+  std::ios::sync_with_stdio(false);
+  std::streambuf* const previousOut = std::cout.rdbuf(out.rdbuf());
+  std::streambuf* const previousErr = std::cerr.rdbuf(err.rdbuf());
+  const int status =
+      common::runProgram(static_cast<int>(argv.size()) - 1, argv.data(), kProgramInfo, runOnConsole);
+  std::cout.rdbuf(previousOut);
+  std::cerr.rdbuf(previousErr);
+  const bool utf8 = common::textMode() == common::TextMode::kUtf8;
+  common::setTextMode(common::TextMode::kGbk);
+  return {status, out.str(), err.str(), utf8};
+}
+
+// A file name as the program writes it in its messages: GBK, or UTF-8 in UTF-8 mode.
+std::string shownName(const fs::path& path, bool utf8) {
+  const std::u8string name = path.u8string();
+  const std::string bytes(name.begin(), name.end());
+  return utf8 ? bytes : utf8ToGbk(bytes);
+}
+
+TEST(Program, LostResultFilesAreNamedOnStandardErrorAndEndWithStatusOne) {
+  WorkingFolder folder;
+  copySamples(true, false);  // no 相关数据/输出数据
+  const auto failuresBefore = common::outputFileFailures();
+  const ProgramRun run = startProgram({});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, sampleStdout());  // the whole console all the same (digits and spaces only)
+  EXPECT_EQ(common::outputFileFailures() - failuresBefore, 8u);
+  // One line per result file, in the order the run opens them, each with the reason after the name.
+  std::istringstream lines(run.err);
+  for (const char8_t* name :
+       {names::kPatternEcho, names::kInitialWeights, names::kIterationCounts, names::kAllWeights,
+        names::kWinningWeights, names::kWinners, names::kStandardReport, names::kNonStandardReport}) {
+    SCOPED_TRACE(reinterpret_cast<const char*>(name));
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line));
+    const std::string start = "gridmap: cannot write " + shownName(outputFile(name), run.utf8) + ": ";
+    EXPECT_EQ(line.substr(0, start.size()), start);
+    EXPECT_GT(line.size(), start.size());
+  }
+  std::string extra;
+  EXPECT_FALSE(std::getline(lines, extra)) << extra;
+  EXPECT_EQ(filesBelow(folder.path()).size(), 2u);  // the two inputs, nothing else
+}
+
+TEST(Program, RunsInTheFolderGivenWithC) {
+  WorkingFolder folder;
+  const fs::path mine = folder.path() / "mine";
+  fs::create_directory(mine);
+  fs::current_path(mine);
+  copySamples(true, true);
+  fs::current_path(folder.path());
+  const auto failuresBefore = common::outputFileFailures();
+  const ProgramRun run = startProgram({"-C", "mine", "--steps"});
+  EXPECT_EQ(common::outputFileFailures(), failuresBefore);  // every result file written
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(withoutSteps(run.out), sampleStdout());
+  EXPECT_EQ(run.out.rfind("| A pass  1  winner Node[", 0), 0u);
+  const auto files = filesBelow(folder.path());
+  EXPECT_EQ(files.size(), 10u);  // two inputs and eight results, all below mine
+  for (const char8_t* name :
+       {names::kPatternEcho, names::kInitialWeights, names::kIterationCounts, names::kAllWeights,
+        names::kWinningWeights, names::kWinners, names::kStandardReport, names::kNonStandardReport}) {
+    SCOPED_TRACE(reinterpret_cast<const char*>(name));
+    const fs::path golden = common::dataPath(kSource / "tests" / "golden" / "sample" / "files",
+                                             {names::kDataFolder, names::kOutputFolder, name});
+    const std::string expected = run.utf8 ? readFile(golden) : utf8ToGbk(readFile(golden));
+    EXPECT_EQ(readTextFile(mine / outputFile(name)), expected);
+  }
 }
 
 }  // namespace
