@@ -6,11 +6,10 @@
 namespace gridmap::text {
 
 const char kCannotOpenInput[] = "Can not open input file!\n";
-const char kNodePrefix[] = "Node[";
-const char kIterated[] = " 迭代";
-const char kTimes[] = "次！";
-const char kTotalIterated[] = "整个训练过程共迭代";
-const char kWinnerIs[] = "'s winner is Node[";
+const char kNode[] = "Node[{}][{}]";
+const char kLetterPasses[] = "{} 迭代{}次！";
+const char kTotalPasses[] = "整个训练过程共迭代{}次！";
+const char kLetterWinner[] = "{}'s winner is Node[{}][{}]";
 
 const char kHelpDetails[] =
     "It reads its letters from the folder 相关数据/输入数据 below the working folder (below DIR with\n"
