@@ -84,7 +84,7 @@ int run(std::ostream& out, common::Steps steps) {
   // close in reverse order of opening when run returns; no file's bytes depend on that order, only
   // the order in which files that fail to close are reported.
   auto trainingInput = common::openReadCreating(inputPath(names::kTrainingInput));
-  if (!trainingInput) {
+  if (!trainingInput.is_open()) {
     out << text::kCannotOpenInput;
     return 0;
   }
@@ -104,7 +104,7 @@ int run(std::ostream& out, common::Steps steps) {
   }
   auto nonStandardReport = openResult(names::kNonStandardReport);
   auto nonStandardInput = common::openReadCreating(inputPath(names::kNonStandardInput));
-  if (!nonStandardInput) {
+  if (!nonStandardInput.is_open()) {
     out << text::kCannotOpenInput;  // the non-standard report stays empty
     return 0;
   }
