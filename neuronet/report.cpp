@@ -48,7 +48,8 @@ void TrainingTraces::writeProgress(long long epoch, double e, const BpNetwork& n
 
 void TrainingTraces::writeEnd(const TrainingOutcome& outcome, double e, int updated, double largest) {
   if (steps) {
-    writeStep(outcome.epochs, updated, largest);
+    // A record's epoch has had its line.
+    if (outcome.epochs % kProgressEvery != 0) writeStep(outcome.epochs, updated, largest);
     if (outcome.boundMet)
       steps.line() << "every sample below the bound: training ends\n";
     else

@@ -238,7 +238,9 @@ TEST(BatchedEpoch, GivesTheSequentialLoopsBitsForSixtyThousandEpochs) {
     if (epoch > kPlainEpochs) continue;
     ASSERT_EQ(plain.trainEpochPlain(plainError), met) << "epoch " << epoch;
     ASSERT_EQ(plainError, e) << "epoch " << epoch;
-    if (epoch == kPlainEpochs) EXPECT_EQ(weightList(plain), weightList(sequential));
+    if (epoch == kPlainEpochs) {
+      EXPECT_EQ(weightList(plain), weightList(sequential));
+    }
   }
   EXPECT_EQ(weightList(batched), weightList(sequential));
   // The last pass, that of sample (20, 20), is left in `outputs` by every loop.

@@ -124,7 +124,6 @@ TEST(Training, StepsShowTheSamplesUpdatedAndTheLargestError) {
       {"ten rows (210 samples) update, stopped on a record", 10, 1000,
        "1000      9.801e-005\n"
        "| epoch 1000: 210 of 441 samples updated, largest squared error 0.0004\n"
-       "| epoch 1000: 210 of 441 samples updated, largest squared error 0.0004\n"
        "| the epoch limit is reached: training stops\n"
        "9.801e-005\n"},
       {"every sample updates, stopped between records", 21, 3,

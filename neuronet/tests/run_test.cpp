@@ -336,7 +336,7 @@ TEST(Steps, RemovingTheStepLinesGivesThePlainRun) {
   EXPECT_EQ(steps.errors, plain.errors);
 
   // Each record's step line follows it, with the counts of the plain loop written out here; the
-  // last epoch's line comes again at the end.
+  // end says why training stopped.
   BpNetwork network(kSeed);
   std::vector<std::string> expected;
   for (int epoch = 1; epoch <= 2000; ++epoch) {
@@ -355,7 +355,6 @@ TEST(Steps, RemovingTheStepLinesGivesThePlainRun) {
          << largest;
     expected.push_back(line.str());
   }
-  expected.push_back(expected.back());
   expected.push_back("| the epoch limit is reached: training stops");
   std::vector<std::string> lines = split(steps.console, "\n"), stepLines;
   for (const std::string& line : lines)
