@@ -1,10 +1,28 @@
-// One whole run of gainratio, as the program's entry performs it.
+// One whole run of gainratio, as the program's entry performs it, and one repetition of it.
 #pragma once
 
 #include <functional>
 #include <iosfwd>
 
+#include "common/random.hpp"
+#include "experiment.hpp"
+
 namespace gainratio {
+
+/// The figures of one repetition that enter the averages.
+struct RepetitionFigures {
+  double rightRate = 0.0;   // right recognitions / kTestRows
+  double wrongRate = 0.0;   // wrong recognitions / kTestRows
+  double cannotRate = 0.0;  // test rows no rule matched / kTestRows
+  double nodeCount = 0.0;   // nodes of the repetition's tree
+  int ruleCount = 0;        // rules extracted from it
+};
+
+/// Repetition number `repetition` on fresh tables: draws the sets from `sampleTable` with `rng`,
+/// grows the tree, lists both sets, extracts the rules, recognises the test set and writes the
+/// repetition's five result lines. Returns its figures.
+RepetitionFigures runRepetition(std::ostream& out, const SampleTable& sampleTable, common::RuntimeRandom& rng,
+                                int repetition);
 
 /// Runs both repetitions of the experiment on the built-in Iris table with a fresh, unseeded
 /// generator and reports on `out`; the same output on every call. Returns the exit status, 0.

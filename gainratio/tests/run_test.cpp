@@ -47,6 +47,27 @@ TEST(Run, PrintsTheExpectedListingResultLinesAndAverages) {
   EXPECT_EQ(text, common::testing::readFile(GAINRATIO_GOLDEN_DIR "/full_run/stdout.txt"));
 }
 
+TEST(RunRepetition, ReturnsEachRepetitionsRatesNodesAndRules) {
+  // 20, 4, 6 of 30 with 38 nodes and 34 rules; then 24, 1, 5 of 30 with 45 nodes and 39 rules.
+  struct {
+    int right, wrong, cannot, nodes, rules;
+  } expected[] = {{20, 4, 6, 38, 34}, {24, 1, 5, 45, 39}};
+  const SampleTable sampleTable = orderedSampleTable();
+  common::RuntimeRandom rng;
+  std::ostringstream out;
+  for (int r = 0; r < 2; ++r) {
+    SCOPED_TRACE(r);
+    const RepetitionFigures figures = runRepetition(out, sampleTable, rng, r);
+    const auto& want = expected[r];
+    EXPECT_EQ(figures.rightRate, want.right / 30.0);
+    EXPECT_EQ(figures.wrongRate, want.wrong / 30.0);
+    EXPECT_EQ(figures.cannotRate, want.cannot / 30.0);
+    EXPECT_EQ(figures.nodeCount, want.nodes);
+    EXPECT_EQ(figures.ruleCount, want.rules);
+  }
+  EXPECT_EQ(linesOf(out.str()).size(), 2 * (120 + 5 + 30 + 5u));
+}
+
 TEST(Run, EveryRunStartsFromTheUnseededGenerator) {
   std::ostringstream first;
   std::ostringstream second;
