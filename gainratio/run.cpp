@@ -12,9 +12,10 @@ namespace {
 /// Empty lines between the listing of the training set and that of the test set.
 constexpr int kBlankLinesBetweenSets = 5;
 
-void runExperiment(std::ostream& out) {
+void runExperiment(std::ostream& out, std::optional<std::uint32_t> seed) {
   const SampleTable sampleTable = orderedSampleTable();
-  common::RuntimeRandom rng;  // never seeded: every run draws the same sets
+  common::RuntimeRandom rng;  // unseeded it starts at state 1: every such run draws the same sets
+  if (seed) rng.srand(*seed);
 
   // Both repetitions draw from the one generator, so the second split differs from the first.
   RepetitionFigures sum;
@@ -80,9 +81,9 @@ int runGuarded(std::ostream& out, const std::function<void()>& body) {
   return 0;
 }
 
-int run(std::ostream& out) {
+int run(std::ostream& out, std::optional<std::uint32_t> seed) {
   common::useDefaultNumberFormat(out);
-  return runGuarded(out, [&out] { runExperiment(out); });
+  return runGuarded(out, [&out, seed] { runExperiment(out, seed); });
 }
 
 }  // namespace gainratio

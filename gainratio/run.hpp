@@ -1,8 +1,10 @@
 // One whole run of gainratio, as the program's entry performs it, and one repetition of it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 
 #include "common/random.hpp"
 #include "experiment.hpp"
@@ -24,9 +26,11 @@ struct RepetitionFigures {
 RepetitionFigures runRepetition(std::ostream& out, const SampleTable& sampleTable, common::RuntimeRandom& rng,
                                 int repetition);
 
-/// Runs both repetitions of the experiment on the built-in Iris table with a fresh, unseeded
-/// generator and reports on `out`; the same output on every call. Returns the exit status, 0.
-int run(std::ostream& out);
+/// Runs both repetitions of the experiment on the built-in Iris table and reports on `out`. The
+/// draws come from a fresh generator, seeded with `seed` before the first draw when one is given;
+/// a fresh generator starts as if seeded with 1, so no seed and seed 1 give the same output, on
+/// every call. Returns the exit status, 0.
+int run(std::ostream& out, std::optional<std::uint32_t> seed = std::nullopt);
 
 /// Runs `body`; a SortColumnError ends it there, its message printed on `out` after what was
 /// already written. Either way the status is 0.

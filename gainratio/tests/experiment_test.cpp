@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,6 +66,27 @@ TEST(Experiment, InitialOrderingIsByPetalWidthWithTheSelectionSortsTies) {
     EXPECT_LE(sampleTable[i - 1][4], sampleTable[i][4]);
   }
   EXPECT_EQ(contentOf(sampleTable), contentOf(kIrisTable));
+}
+
+TEST(Experiment, TheSeedSetsTheFirstDrawnRow) {
+  // First draw: state = seed * 214013 + 2531011, rand = (state >> 16) & 32767, row = rand % 150.
+  //   seed 0: 2531011 >> 16 = 38;  seed 1: 2745024 >> 16 = 41;  seed 2: 2959037 >> 16 = 45;
+  //   seed 3: 3173050 >> 16 = 48.  An unseeded generator starts as seed 1 does.
+  struct {
+    std::optional<std::uint32_t> seed;
+    std::size_t firstRow;
+  } cases[] = {{std::nullopt, 41}, {0u, 38}, {1u, 41}, {2u, 45}, {3u, 48}};
+  const SampleTable sampleTable = orderedSampleTable();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seed ? std::to_string(*c.seed) : "unseeded");
+    common::RuntimeRandom rng;
+    if (c.seed) rng.srand(*c.seed);
+    Repetition repetition;
+    repetition.drawSets(sampleTable, rng);
+    SampleRow expected = sampleTable[c.firstRow];
+    expected[0] = 1;  // renumbered: first in the training set
+    EXPECT_EQ(repetition.grower.trainingSet[0], expected);
+  }
 }
 
 /// What one repetition must show: hand-checked figures of the built-in run.

@@ -76,5 +76,27 @@ TEST(Run, EveryRunStartsFromTheUnseededGenerator) {
   EXPECT_EQ(first.str(), second.str());
 }
 
+TEST(Run, SeedOneIsTheUnseededRunAndAnotherSeedDrawsOtherSplits) {
+  std::ostringstream unseeded;
+  std::ostringstream seedOne;
+  std::ostringstream seedTwo;
+  std::ostringstream seedTwoAgain;
+  run(unseeded);
+  EXPECT_EQ(run(seedOne, 1u), 0);
+  EXPECT_EQ(run(seedTwo, 2u), 0);
+  run(seedTwoAgain, 2u);
+  EXPECT_EQ(seedOne.str(), unseeded.str());
+  EXPECT_EQ(seedTwoAgain.str(), seedTwo.str());
+
+  // Seed 2 first draws row 45 of the ordered table, seed 1 row 41: another training set, listed
+  // in the same shape.
+  const std::vector<std::string> one = linesOf(seedOne.str());
+  const std::vector<std::string> two = linesOf(seedTwo.str());
+  ASSERT_EQ(two.size(), one.size());
+  EXPECT_NE(std::vector<std::string>(two.begin(), two.begin() + 120),
+            std::vector<std::string>(one.begin(), one.begin() + 120));
+  EXPECT_EQ(two.back(), "sss");
+}
+
 }  // namespace
 }  // namespace gainratio
