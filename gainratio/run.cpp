@@ -5,6 +5,7 @@
 
 #include "common/number_format.hpp"
 #include "texts.hpp"
+#include "worked_steps.hpp"
 
 namespace gainratio {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 /// Empty lines between the listing of the training set and that of the test set.
 constexpr int kBlankLinesBetweenSets = 5;
 
-void runExperiment(std::ostream& out, std::optional<std::uint32_t> seed) {
+void runExperiment(std::ostream& out, std::optional<std::uint32_t> seed, const common::Steps& steps) {
   const SampleTable sampleTable = orderedSampleTable();
   common::RuntimeRandom rng;  // unseeded it starts at state 1: every such run draws the same sets
   if (seed) rng.srand(*seed);
@@ -21,7 +22,9 @@ void runExperiment(std::ostream& out, std::optional<std::uint32_t> seed) {
   RepetitionFigures sum;
   double ruleSum = 0.0;
   for (int r = 0; r < kRepetitionCount; ++r) {
-    const RepetitionFigures figures = runRepetition(out, sampleTable, rng, r);
+    Repetition current;  // fresh tables: no nodes and no rules yet
+    current.drawSets(sampleTable, rng);
+    const RepetitionFigures figures = runRepetition(out, current, r, steps);
     sum.rightRate += figures.rightRate;
     sum.wrongRate += figures.wrongRate;
     sum.cannotRate += figures.cannotRate;
@@ -41,22 +44,27 @@ void runExperiment(std::ostream& out, std::optional<std::uint32_t> seed) {
 
 }  // namespace
 
-RepetitionFigures runRepetition(std::ostream& out, const SampleTable& sampleTable, common::RuntimeRandom& rng,
-                                int repetition) {
-  Repetition current;
+RepetitionFigures runRepetition(std::ostream& out, Repetition& current, int repetition,
+                                const common::Steps& steps) {
   TreeGrower& grower = current.grower;
+  if (steps) {
+    steps.line() << "repetition " << repetition << ": " << kTrainingRows << " training rows drawn, "
+                 << kTestRows << " test rows left\n";
+  }
 
-  // Split, grow the tree, list both sets.
-  current.drawSets(sampleTable, rng);
+  // Grow the tree, list both sets.
   const auto root = grower.buildRoot();
   grower.expandNode(*root);
+  showTree(steps, grower, *root);
   printRows(out, grower.trainingSet);
   for (int i = 0; i < kBlankLinesBetweenSets; ++i) out << std::endl;
   printRows(out, current.testSet);
 
   // Rules, recognition and the repetition's report.
   current.rules.extractRules(grower, *root);
+  showRules(steps, current.rules);
   const RecognitionCounts counts = current.recognizeTestSet();
+  showRecognition(steps, current);
   const double testRows = kTestRows;
   RepetitionFigures figures;
   figures.rightRate = counts.rightCount / testRows;
@@ -81,9 +89,9 @@ int runGuarded(std::ostream& out, const std::function<void()>& body) {
   return 0;
 }
 
-int run(std::ostream& out, std::optional<std::uint32_t> seed) {
+int run(std::ostream& out, std::optional<std::uint32_t> seed, const common::Steps& steps) {
   common::useDefaultNumberFormat(out);
-  return runGuarded(out, [&out, seed] { runExperiment(out, seed); });
+  return runGuarded(out, [&out, seed, &steps] { runExperiment(out, seed, steps); });
 }
 
 }  // namespace gainratio

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "common/random.hpp"
+#include "common/steps.hpp"
 #include "experiment.hpp"
 
 namespace gainratio {
@@ -20,17 +21,19 @@ struct RepetitionFigures {
   int ruleCount = 0;        // rules extracted from it
 };
 
-/// Repetition number `repetition` on fresh tables: draws the sets from `sampleTable` with `rng`,
-/// grows the tree, lists both sets, extracts the rules, recognises the test set and writes the
-/// repetition's five result lines. Returns its figures.
-RepetitionFigures runRepetition(std::ostream& out, const SampleTable& sampleTable, common::RuntimeRandom& rng,
-                                int repetition);
+/// Repetition number `repetition` on the sets just drawn into `current`, whose tree and rules are
+/// still to come: grows the tree, lists both sets, extracts the rules, recognises the test set and
+/// writes the repetition's five result lines; the working of each stage on `steps` where it
+/// happens. Returns the repetition's figures.
+RepetitionFigures runRepetition(std::ostream& out, Repetition& current, int repetition,
+                                const common::Steps& steps = {});
 
 /// Runs both repetitions of the experiment on the built-in Iris table and reports on `out`. The
 /// draws come from a fresh generator, seeded with `seed` before the first draw when one is given;
 /// a fresh generator starts as if seeded with 1, so no seed and seed 1 give the same output, on
 /// every call. Returns the exit status, 0.
-int run(std::ostream& out, std::optional<std::uint32_t> seed = std::nullopt);
+/// With `steps` on, the working lines are interleaved; without them the output is the same.
+int run(std::ostream& out, std::optional<std::uint32_t> seed = std::nullopt, const common::Steps& steps = {});
 
 /// Runs `body`; a SortColumnError ends it there, its message printed on `out` after what was
 /// already written. Either way the status is 0.

@@ -57,7 +57,9 @@ TEST(RunRepetition, ReturnsEachRepetitionsRatesNodesAndRules) {
   std::ostringstream out;
   for (int r = 0; r < 2; ++r) {
     SCOPED_TRACE(r);
-    const RepetitionFigures figures = runRepetition(out, sampleTable, rng, r);
+    Repetition current;
+    current.drawSets(sampleTable, rng);
+    const RepetitionFigures figures = runRepetition(out, current, r);
     const auto& want = expected[r];
     EXPECT_EQ(figures.rightRate, want.right / 30.0);
     EXPECT_EQ(figures.wrongRate, want.wrong / 30.0);
