@@ -34,7 +34,7 @@ const common::ProgramInfo kProgramInfo{
     "information and gain ratio, and the attribute chosen and why (or why the node is a leaf); then\n"
     "every rule on one line, its four conditions as the recognition compares them (\"-\": any value);\n"
     "and for each test sample the rule that matched it and whether its class is right, or that no\n"
-    "rule did. grep -v '^| ' leaves exactly the output without --steps.\n"
+    "rule did. Without those lines the output is exactly that of the run without --steps.\n"
     "\n"
     "Example:\n"
     "  gainratio --seed 7 --steps | grep '^| rule'     the rules of both trees for seed 7\n",
