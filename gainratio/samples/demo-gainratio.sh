@@ -4,15 +4,14 @@
 # a file the program wrote) and only the result lines are shown, then the start of its working.
 set -uo pipefail
 full=../gainratio.console
-# GBK, as the demo's show expects, whatever the locale.
-SUITE_TEXT=gbk "$BIN" > "$full"
+"$BIN" > "$full"
 status=$?
-echo "(full output, 326 lines: build/demo/gainratio.console, GBK)"
+echo "(full output, 326 lines: build/demo/gainratio.console)"
 echo "each repetition lists its 120 training rows, 5 empty lines and its 30 test rows; the first begins"
 sed -n '1,2p' "$full" | sed 's/^/  training: /'
 sed -n '126,127p' "$full" | sed 's/^/  test:     /'
 echo "result lines of both repetitions and the averages:"
 grep -av ',$' "$full" | grep -av '^$' | show
 echo "with --steps, the working of the first tree begins:"
-SUITE_TEXT=gbk "$BIN" --steps | grep -a '^| ' | sed -n '2,8p'
+"$BIN" --steps | grep -a '^| ' | sed -n '2,8p'
 exit $status
