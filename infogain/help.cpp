@@ -6,9 +6,9 @@ namespace infogain {
 const common::ProgramInfo kProgramInfo{
     "infogain",
     "Grows an ID3 decision tree for the weather problem by information gain and prints it.",
-    R"(Input: a table on standard input (type it, or redirect a file with <), nothing else is read.
-Words are separated by blanks, tabs or line ends; every six words make one row,
-however the lines fall:
+    R"(Input: a table on standard input (type it, or redirect a file with <); no file
+is read or written. Words are separated by blanks, tabs or line ends; every six
+words make one row, however the lines fall:
   identifier  Outlook  Temperature  Humidity  Wind  class
 The first row holds the column names. Its second to fifth words must be the
 four attribute names Outlook, Temperature, Humidity and Wind (exactly so, in
@@ -22,8 +22,7 @@ Output: "the decision tree is :", the tree as an outline indented by tabs (an
 attribute, under it each of its values, under each value the node it leads to:
 another attribute or a class), an empty line, and "tree_size:" with the number
 of nodes. Every value of an attribute in the whole table gets a branch; a value
-that no sample of a node has is a leaf of that node's majority class. Nothing
-is written to files.
+that no sample of a node has is a leaf of that node's majority class.
 
 Warnings on standard error: an attribute name missing from the column names,
 and each class word other than yes and no with the first line it stands on.

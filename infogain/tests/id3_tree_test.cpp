@@ -84,6 +84,21 @@ TEST(InformationGain, CountsAValueMissingAtTheNodeAsNothing) {
   EXPECT_NEAR(informationGain(set, rain, "Temperature"), 0.019973094021975113, 1e-15);
 }
 
+TEST(InformationGain, WeighsByEveryColumnOfATitleButCountsClassesInTheFirst) {
+  // Two columns titled Wind. The value list is the later column's (b, a); a value's weight counts
+  // the samples holding it in both columns (b: none, a: sample 3 only), its entropy the samples
+  // holding it in the first (b: none, a: all three, 1:2). So the gain is H(1/3) - 1/3 * H(1/3).
+  TrainingSet set;
+  set.trainingRows = {{"id", "Wind", "Outlook", "Wind", "Humidity", "class"},
+                      {"1", "a", "rain", "b", "high", "yes"},
+                      {"2", "a", "sunny", "b", "high", "no"},
+                      {"3", "a", "rain", "a", "high", "no"}};
+  set.columnNames = set.trainingRows[0];
+  collectAttributeValues(set);
+  EXPECT_NEAR(informationGain(set, set.trainingRows, "Wind"), 0.91829583405448956 - 0.91829583405448956 / 3.0,
+              1e-15);
+}
+
 TEST(ClassTests, PurityAndMajority) {
   const Row names{"id", "Outlook", "Temperature", "Humidity", "Wind", "class"};
   auto table = [&](std::initializer_list<const char*> classes) {
