@@ -131,7 +131,7 @@ Graph latticeGraph(const ItemsetReport& report) {
     title = "frequent itemsets: no item reaches the minimum support";
   } else {
     title = "frequent itemsets (Apriori): " + plural(report.levels.size(), "level", "levels") + ", " +
-            plural(total, "itemset", "itemsets") + "; support count in each node, darker = more frequent";
+            plural(total, "itemset", "itemsets") + "\nsupport count in each node, darker = more frequent";
     if (report.levels.size() > kMaxLevels)
       title += "; the first " + std::to_string(kMaxLevels) + " levels shown";
     if (cutLevel) title += "; the " + std::to_string(kMaxPerLevel) + " most frequent of each level shown";

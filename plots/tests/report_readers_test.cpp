@@ -81,20 +81,22 @@ TEST(ReadTreeOutline, MarksACutOffReportAndSkipsStepsAndMessages) {
 }
 
 // The worked run of transactions (a, b, c), (a, b), (a, c) with threshold 2, after the prompts
-// (which have no line end and so share the first line); the items here are 啤酒, 尿布, 牛奶.
+// (which have no line end and so share the first line), with a = 啤酒, b = 尿布, c = 牛奶. Rows
+// follow the GBK bytes: 尿布 (C4 F2) < 牛奶 (C5 A3) < 啤酒 (C6 A1). Level 2 keeps (尿布, 啤酒) and
+// (牛奶, 啤酒) with support 2; (尿布, 牛奶) has 1. The two do not join (first items differ).
 constexpr const char* kItemsetReport =
     "请输入事务数：请输入最小阈值：-------------运行结果如下：--------------\n\n\n"
-    "第 1 级频繁项集为：\n项  集  \t  频率\n{ 啤酒  }  \t  3\n{ 尿布  }  \t  2\n{ 牛奶  }  \t  2\n\n\n"
-    "第 2 级频繁项集为：\n项  集  \t  频率\n{ 啤酒  尿布  }  \t  2\n{ 啤酒  牛奶  }  \t  2\n\n"
-    "最终的频繁项集为：\n项  集  \t  频率\n{ 啤酒  尿布  }  \t  2\n{ 啤酒  牛奶  }  \t  2\n"
+    "第 1 级频繁项集为：\n项  集  \t  频率\n{ 尿布  }  \t  2\n{ 牛奶  }  \t  2\n{ 啤酒  }  \t  3\n\n\n"
+    "第 2 级频繁项集为：\n项  集  \t  频率\n{ 尿布  啤酒  }  \t  2\n{ 牛奶  啤酒  }  \t  2\n\n"
+    "最终的频繁项集为：\n项  集  \t  频率\n{ 尿布  啤酒  }  \t  2\n{ 牛奶  啤酒  }  \t  2\n"
     "请按任意键继续. . .";
 
 TEST(ReadItemsetReport, ReadsTheNumberedLevelsInBothCharacterSets) {
   for (const std::string& report : {std::string(kItemsetReport), utf8ToGbk(kItemsetReport)}) {
     const ItemsetReport read = readItemsetReport(report);
     ASSERT_EQ(read.levels.size(), 2u);
-    EXPECT_EQ(read.levels[0], (std::vector<FrequentItemset>{{{"啤酒"}, 3}, {{"尿布"}, 2}, {{"牛奶"}, 2}}));
-    EXPECT_EQ(read.levels[1], (std::vector<FrequentItemset>{{{"啤酒", "尿布"}, 2}, {{"啤酒", "牛奶"}, 2}}));
+    EXPECT_EQ(read.levels[0], (std::vector<FrequentItemset>{{{"尿布"}, 2}, {{"牛奶"}, 2}, {{"啤酒"}, 3}}));
+    EXPECT_EQ(read.levels[1], (std::vector<FrequentItemset>{{{"尿布", "啤酒"}, 2}, {{"牛奶", "啤酒"}, 2}}));
     EXPECT_TRUE(read.finalBlock);
     EXPECT_FALSE(read.cutOff);
   }
