@@ -9,7 +9,8 @@
 namespace plots {
 namespace {
 
-constexpr int kMaxTreeNodes = 300;        // whole levels are drawn up to this many nodes
+constexpr int kMaxTreeNodes = 150;        // whole levels are drawn up to this many nodes
+constexpr int kMaxTreeWidth = 16;         // a level wider than this turns the tree on its side
 constexpr std::size_t kMaxLevels = 6;     // lattice rows drawn
 constexpr std::size_t kMaxPerLevel = 10;  // itemsets drawn per lattice row
 
@@ -53,12 +54,16 @@ Graph treeGraph(const TreeOutline& tree) {
   std::map<int, int> perDepth;
   int deepest = 0;
   for (const OutlineNode& node : tree.nodes) ++perDepth[node.depth], deepest = std::max(deepest, node.depth);
-  int shownDepth = 0, shown = 0;
+  int shownDepth = 0, shown = 0, widest = 0;
   for (const auto& [depth, count] : perDepth) {
     if (depth > 1 && shown + count > kMaxTreeNodes) break;
     shown += count;
     shownDepth = depth;
+    widest = std::max(widest, count);
   }
+  // A wide tree grows from left to right, its levels as columns, in a taller picture.
+  const bool sideways = widest > kMaxTreeWidth;
+  if (sideways) graph.height = 1600;
   std::size_t leaves = 0;
   for (const OutlineNode& node : tree.nodes) leaves += node.children.empty();
   std::string title = tree.nodes.empty()
@@ -69,7 +74,8 @@ Graph treeGraph(const TreeOutline& tree) {
     title += "; the first " + std::to_string(shownDepth + 1) + " of " + std::to_string(deepest + 1) +
              " levels shown (" + std::to_string(shown) + " nodes)";
   if (tree.cutOff) title += " (report cut off or incomplete)";
-  opening(out, "digraph", graph, title, ", nodesep=0.25, ranksep=0.5");
+  opening(out, "digraph", graph, title,
+          sideways ? ", rankdir=LR, nodesep=0.1, ranksep=1.2" : ", nodesep=0.25, ranksep=0.5");
   // Class leaves get a colour each, in order of first appearance; the two ID3 classes fixed ones.
   const char* palette[] = {"#b7e1cd", "#f4c7c3", "#fce8b2", "#c9daf8", "#d9d2e9", "#fff2cc", "#d0e0e3"};
   std::map<std::string, std::string> colours{{"yes", "#b7e1cd"}, {"no", "#f4c7c3"}};

@@ -18,8 +18,9 @@ struct Graph {
 };
 
 /// infogain: attribute nodes as boxes, branch values on the edges, leaves coloured by class. Only
-/// as many whole levels as keep the picture under a few hundred nodes are drawn; the title then says
-/// how many, and an inner node at the last drawn level says how many branches it hides.
+/// as many whole levels as keep the picture near a hundred nodes are drawn (the root's branches
+/// always); the title then says how many, and an inner node at the last drawn level says how many
+/// branches it hides. A tree with a wide level is drawn from left to right, in a taller box.
 Graph treeGraph(const TreeOutline& tree);
 
 /// itemsets: one row per level, an edge from each itemset to each superset one item larger, the

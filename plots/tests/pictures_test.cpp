@@ -37,12 +37,16 @@ TEST(TreeGraph, DrawsTheLevelsThatFitAndSaysWhenItLeavesSomeOut) {
   EXPECT_TRUE(has(graph.source,
                   "ID3 decision tree: 421 nodes, 400 leaves; the first 2 of 3 levels shown (21 nodes)"));
   EXPECT_TRUE(has(graph.source, "(20 branches not shown)"));
-  EXPECT_FALSE(has(graph.source, "n21 "));  // no leaf of the third level
+  EXPECT_FALSE(has(graph.source, "n21 "));       // no leaf of the third level
+  EXPECT_TRUE(has(graph.source, "rankdir=LR"));  // 20 branches in a row are too wide: on its side
+  EXPECT_EQ(graph.height, 1600);
 
   TreeOutline small;
   small.nodes = {{"", "A", 0, {1, 2}}, {"X", "yes", 1, {}}, {"Y", "no", 1, {}}};
   small.printedSize = 3;
   const Graph three = treeGraph(small);
+  EXPECT_EQ(three.height, 800);
+  EXPECT_FALSE(has(three.source, "rankdir"));
   EXPECT_TRUE(has(three.source, "label=\"ID3 decision tree: 3 nodes, 2 leaves\""));
   EXPECT_TRUE(has(three.source, "n0 -> n1 [label=\"X\"]"));
   EXPECT_TRUE(has(three.source, "n0 [shape=box"));
