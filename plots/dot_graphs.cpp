@@ -133,8 +133,10 @@ Graph latticeGraph(const ItemsetReport& report) {
   std::string title;
   if (report.noTransactions) {
     title = "frequent itemsets: no transaction holds an item";
-  } else if (drawn == 0) {
+  } else if (drawn == 0 && report.finalBlock) {
     title = "frequent itemsets: no item reaches the minimum support";
+  } else if (drawn == 0) {
+    title = "frequent itemsets: no level in the report";
   } else {
     title = "frequent itemsets (Apriori): " + plural(report.levels.size(), "level", "levels") + ", " +
             plural(total, "itemset", "itemsets") + "\nsupport count in each node, darker = more frequent";
@@ -193,11 +195,13 @@ Graph medoidGraph(const MedoidReport& report) {
   const char* colourNames[] = {" (blue)", " (orange)"};
   for (std::size_t c = 0; c < report.clusters.size() && c < 2; ++c)
     title += (c ? " and {" : " {") + listed(report.clusters[c]) + "}" + colourNames[c];
-  title += "\ninitial medoids " + listed(report.initialMedoids) + " (dashed ring), " +
-           (report.initialMedoids == report.finalMedoids
-                ? "kept as final: no swap lowers the cost (double ring)"
-                : "final medoids " + listed(report.finalMedoids) + " (double ring)") +
+  std::string finalPart = "final medoids " + listed(report.finalMedoids) + " (double ring)";
+  if (report.finalMedoids.empty()) finalPart = "no final medoids in the report";
+  if (!report.finalMedoids.empty() && report.initialMedoids == report.finalMedoids)
+    finalPart = "kept as final: no swap lowers the cost (double ring)";
+  title += "\ninitial medoids " + listed(report.initialMedoids) + " (dashed ring), " + finalPart +
            "\nedge labels: the distances; solid edges join objects of one cluster";
+  if (report.names.empty()) title = "PAM: no distance matrix in the report";
   if (report.cutOff) title += "\n(report cut off or incomplete)";
   opening(out, "graph", graph, title, ", layout=neato, overlap=false, splines=true, sep=\"+20\"");
   const char* fills[] = {"#c9daf8", "#fce8b2"};

@@ -194,7 +194,9 @@ Picture bayesPicture(const std::string& name, const BayesModel& model, int kept,
   const std::size_t panels = 1 + attributes;
   const std::size_t columns = std::min<std::size_t>(panels, 3), rows = (panels + columns - 1) / columns;
   std::string title = "naive Bayes (" + name + "): ";
-  if (reclassified == 0) {
+  if (model.classes.empty()) {
+    title += "no probability table in the report";
+  } else if (reclassified == 0) {
     title += "no record reclassified";
   } else {
     std::ostringstream share;
@@ -256,7 +258,9 @@ Picture bayesPicture(const std::string& name, const BayesModel& model, int kept,
     bars("$attribute" + std::to_string(a));
   }
   out << "unset multiplot\n";
-  return {name, static_cast<int>(columns) * 420, static_cast<int>(rows) * 340 + 40, out.str(), kCjkFont};
+  // At least two panels wide, so that the title fits.
+  return {name, static_cast<int>(std::max<std::size_t>(columns, 2)) * 420, static_cast<int>(rows) * 340 + 40,
+          out.str(), kCjkFont};
 }
 
 Picture ratesPicture(const RateReport& report) {
