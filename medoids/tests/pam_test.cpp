@@ -127,6 +127,42 @@ TEST(ChooseInitialMedoids, TakesTheGeneratorsDrawsModuloFive) {
   }
 }
 
+// Each object joins the nearer medoid (the first on a tie); a medoid heads its own cluster.
+TEST(AssignToMedoids, PutsEveryObjectWithItsNearestMedoid) {
+  const struct {
+    const char* medoids;
+    const char* clusters;  // the cluster (0 or 1) of A to E
+  } cases[] = {
+      {"BC", "00110"},  // A 1|2, D 4|1, E 3|5
+      {"AD", "00110"},  // B 1|4, C 2|1, E 3|3 tie
+      {"AE", "00001"},  // B 1|3, C 2|5, D 2|3
+      {"CE", "00001"},  // A 2|3, B 2|3, D 1|3
+      {"AB", "01000"},  // C 2|2, D 2|4, E 3|3: ties go to A
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.medoids);
+    const ClusterAssignment assignment = assignToMedoids(withMedoids(c.medoids), adjacencyMatrix());
+    EXPECT_EQ(assignment.medoids, medoidList(withMedoids(c.medoids)));
+    for (int x = 0; x < kObjectCount; ++x) EXPECT_EQ(assignment.cluster[x], c.clusters[x] - '0') << x;
+  }
+}
+
+TEST(TotalCost, SumsEachObjectsDistanceToItsNearerMedoid) {
+  const struct {
+    const char* medoids;
+    double total;
+  } cases[] = {
+      {"AB", 7},  // 0 + 0 + min(2,2) + min(2,4) + min(3,3)
+      {"BC", 5},  // min(1,2) + 0 + 0 + min(4,1) + min(3,5)
+      {"BE", 6},  // min(1,3) + 0 + min(2,5) + min(4,3) + 0
+      {"CD", 7},  // min(2,2) + min(2,4) + 0 + 0 + min(5,3)
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.medoids);
+    EXPECT_EQ(totalCost(medoidList(withMedoids(c.medoids)), adjacencyMatrix()), c.total);
+  }
+}
+
 TEST(SetInitialMedoids, RejectsAnythingButTwoDifferentObjects) {
   PamObjects objects = makeObjects();
   for (const auto& pair : {std::pair{0, 0}, std::pair{-1, 2}, std::pair{1, 5}}) {
