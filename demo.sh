@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the suite (Release) and runs every program once on its bundled sample data, each in a
-# scratch folder under build/demo, showing its console output (GBK turned into UTF-8 when the
-# terminal is UTF-8) and the files it wrote.
+# scratch folder under build/demo, showing its console output and the files it wrote. The programs
+# speak the locale's character set themselves (UTF-8 on a UTF-8 terminal, GBK otherwise).
 set -uo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
@@ -14,13 +14,8 @@ cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null &&
   exit 1
 }
 
-# Console text is GBK; show it as UTF-8 where the terminal expects that.
-show() {
-  case "$(locale charmap 2>/dev/null)" in
-    UTF-8) iconv -c -f GBK -t UTF-8 ;;
-    *) cat ;;
-  esac
-}
+# What the sample scripts pipe a program's text through: the programs convert it themselves.
+show() { cat; }
 export -f show
 
 # program:folder, in the order of the README's table.

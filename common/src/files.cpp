@@ -99,9 +99,10 @@ OutputFile::OutputFile(OutputFile&& other) noexcept
 OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
   if (this != &other) {
     close();
-    std::ostream::operator=(std::move(other));
     state = std::move(other.state);
     set_rdbuf(state && state->file.is_open() ? state->entry() : nullptr);
+    copyfmt(other);  // the number format and flags (the stream base's own move would swap them)
+    clear(other.rdstate());
     other.set_rdbuf(nullptr);
     other.setstate(std::ios::badbit);
   }
@@ -154,9 +155,10 @@ InputFile::InputFile(InputFile&& other) noexcept
 
 InputFile& InputFile::operator=(InputFile&& other) noexcept {
   if (this != &other) {
-    std::istream::operator=(std::move(other));
     state = std::move(other.state);
     set_rdbuf(state ? state->entry() : nullptr);
+    copyfmt(other);
+    clear(other.rdstate());
     other.set_rdbuf(nullptr);
     other.setstate(std::ios::badbit);
   }

@@ -47,6 +47,14 @@ TEST(OpenOutputFile, TruncatesAndDropsOutputWhenTheFolderIsMissing) {
     file << 0.5 << '\n';
   }
   EXPECT_EQ(readFile(path), common::testing::textLines("0.5\n"));
+  {
+    // A file taken over by assignment closes the one it held and writes with the same number format.
+    auto file = common::openOutputFile(path);
+    file = common::openOutputFile(dir.path() / "other.txt");
+    file << 1e6 << '\n';
+  }
+  EXPECT_EQ(readFile(path), "");
+  EXPECT_EQ(readFile(dir.path() / "other.txt"), common::testing::textLines("1e+006\n"));
 
   auto lost = common::openOutputFile(common::dataPath(dir.path(), {u8"missing", u8"x.txt"}));
   EXPECT_FALSE(lost.is_open());
