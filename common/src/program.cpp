@@ -171,21 +171,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
                const std::function<int(Console& console, const Options& options)>& body) {
   runningName = std::string(info.name);
   std::ios::sync_with_stdio(false);
-  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const CommandLine line = parseCommandLine(args, info);
-  if (std::holds_alternative<ShowHelp>(line)) {
-    std::cout << helpText(info) << std::flush;
-    return std::cout ? 0 : 1;
-  }
-  if (std::holds_alternative<ShowVersion>(line)) {
-    std::cout << info.name << ' ' << suiteVersion() << '\n' << std::flush;
-    return std::cout ? 0 : 1;
-  }
-  if (const auto* error = std::get_if<UsageError>(&line)) {
-    std::cerr << info.name << ": " << error->message << '\n' << usageLine(info);
-    return 2;
-  }
-  const Options& options = std::get<Options>(line);
+  const std::uint64_t failuresBefore = outputFileFailures();
 
   const char* variable = std::getenv("SUITE_TEXT");
   const std::optional<TextMode> mode =
@@ -196,6 +182,27 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
     return 2;
   }
   setTextMode(*mode);
+  const bool utf8 = *mode == TextMode::kUtf8;
+
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const CommandLine line = parseCommandLine(args, info);
+  if (std::holds_alternative<ShowHelp>(line) || std::holds_alternative<ShowVersion>(line)) {
+    // A help text may name the program's files in its own (GBK) text: converted like the console.
+    detail::TextOutputBuffer outBuffer(std::cout.rdbuf(), utf8, true);
+    std::ostream out(&outBuffer);
+    if (std::holds_alternative<ShowHelp>(line)) {
+      out << helpText(info);
+    } else {
+      out << info.name << ' ' << suiteVersion() << '\n';
+    }
+    out.flush();
+    return outBuffer.finish() ? 0 : 1;
+  }
+  if (const auto* error = std::get_if<UsageError>(&line)) {
+    std::cerr << info.name << ": " << error->message << '\n' << usageLine(info);
+    return 2;
+  }
+  const Options& options = std::get<Options>(line);
 
   if (options.folder) {
     std::error_code error;
@@ -211,7 +218,6 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
     }
   }
 
-  const bool utf8 = *mode == TextMode::kUtf8;
   detail::TextOutputBuffer outBuffer(std::cout.rdbuf(), utf8, standardOutputIsTerminal());
   detail::TextOutputBuffer errBuffer(std::cerr.rdbuf(), utf8, true);
   detail::TextInputBuffer inBuffer(
@@ -242,7 +248,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
     err << info.name << ": cannot write standard output\n";
     status = 1;
   }
-  if (outputFileFailures() > 0 && status == 0) status = 1;
+  if (outputFileFailures() > failuresBefore && status == 0) status = 1;
   errBuffer.finish();
   setFileErrorStream(previousErrors);
   return status;
