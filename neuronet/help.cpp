@@ -7,9 +7,9 @@
 namespace neuronet {
 
 const common::ProgramInfo kProgramInfo{
-    "neuronet",
-    "Trains a 2-4-4-2-1 sigmoid network by back-propagation and writes its course and results.",
-    R"(The network learns f(x1, x2) = (x1 - 1)^4 + 2 x2^2, divided by 3, on a 21 x 21 grid of
+    .name = "neuronet",
+    .summary = "Trains a 2-4-4-2-1 sigmoid network by back-propagation and writes its course and results.",
+    .details = R"(The network learns f(x1, x2) = (x1 - 1)^4 + 2 x2^2, divided by 3, on a 21 x 21 grid of
 samples (x1 from 0 to 1 and x2 from 1 to 0, in steps of 0.05). It reads no input. Its 45 weights
 and thresholds start as random numbers in [0, 1] drawn from a seed: the calendar time in seconds
 unless --seed gives one. A clock-seeded run names its seed on standard error, so that it can be
@@ -48,12 +48,13 @@ Example:
   neuronet --seed 1766000003 --max-epochs 5000 -C run1
 trains from seed 1766000003 for at most 5000 epochs and writes the 21 files into the folder run1
 (which must exist).)",
-    {
-        {kSeedOption, "N", std::numeric_limits<std::uint32_t>::max(),
-         "start from seed N instead of the clock: the same N gives the same run"},
-        {kMaxEpochsOption, "N", static_cast<std::uint64_t>(std::numeric_limits<long long>::max()),
-         "stop after N epochs (1 or more) if the error bound has not been met by then"},
-    },
+    .options =
+        {
+            {kSeedOption, "N", std::numeric_limits<std::uint32_t>::max(),
+             "start from seed N instead of the clock: the same N gives the same run"},
+            {kMaxEpochsOption, "N", static_cast<std::uint64_t>(std::numeric_limits<long long>::max()),
+             "stop after N epochs (1 or more) if the error bound has not been met by then"},
+        },
 };
 
 }  // namespace neuronet
