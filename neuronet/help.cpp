@@ -19,8 +19,9 @@ the first epoch in which no sample needed a change: usually after well over 100,
 (some seconds), for some starts far more. --max-epochs N ends it after N epochs at the latest; the
 results are then written as usual and standard error says that the bound was not met.
 
---steps adds, after each progress line and at the end, a line starting with "| ": how many of the
-441 samples changed the weights in that epoch, and the largest squared error of the epoch.
+--steps adds lines that start with "| ": after each progress line, how many of the 441 samples
+changed the weights in that epoch and the largest squared error of the epoch; at the end the same
+for the last epoch (unless it had a progress line) and why the training ended.
 
 Console: every 1000 epochs a line with the epoch number and the squared error of the last sample
 (x1 = 1, x2 = 0); at the end that error once more, then the trained weights, one line per neuron
