@@ -54,7 +54,7 @@ trains from seed 1766000003 for at most 5000 epochs and writes the 21 files into
             {kSeedOption, "N", std::numeric_limits<std::uint32_t>::max(),
              "start from seed N instead of the clock: the same N gives the same run"},
             {kMaxEpochsOption, "N", static_cast<std::uint64_t>(std::numeric_limits<long long>::max()),
-             "stop after N epochs (1 or more) if the error bound has not been met by then"},
+             "stop after N epochs (1 or more) if the error bound has not been met by then", 1},
         },
 };
 

@@ -32,12 +32,6 @@ int run(std::ostream& out, std::uint32_t seed, const std::filesystem::path& fold
 int runWithOptions(common::Console& console, const common::Options& options) {
   TrainingOptions training;
   if (const auto limit = options.value(kMaxEpochsOption)) {
-    if (*limit == 0) {  // 0 would mean no limit at all
-      console.err << kProgramInfo.name << ": " << kMaxEpochsOption << " needs a whole number from 1 to "
-                  << std::numeric_limits<long long>::max() << '\n'
-                  << common::usageLine(kProgramInfo);
-      return 2;
-    }
     training.maxEpochs = static_cast<long long>(*limit);
   }
   if (options.steps) training.steps = common::Steps(&console.out);

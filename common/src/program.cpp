@@ -47,16 +47,18 @@ const ProgramOption* findOption(const ProgramInfo& info, std::string_view name) 
   return nullptr;
 }
 
-std::optional<std::uint64_t> wholeNumber(std::string_view text, std::uint64_t maxValue) {
+std::optional<std::uint64_t> wholeNumber(std::string_view text, const ProgramOption& option) {
   std::uint64_t value = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || stop != end || value > maxValue) return std::nullopt;
+  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+  if (value < option.minValue || value > option.maxValue) return std::nullopt;
   return value;
 }
 
 std::string needsNumber(const ProgramOption& option) {
-  return std::string(option.name) + " needs a whole number from 0 to " + std::to_string(option.maxValue);
+  return std::string(option.name) + " needs a whole number from " + std::to_string(option.minValue) + " to " +
+         std::to_string(option.maxValue);
 }
 
 }  // namespace
@@ -94,7 +96,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, const Program
       } else if (i + 1 < args.size()) {
         text = args[++i];
       }
-      const std::optional<std::uint64_t> value = text ? wholeNumber(*text, option->maxValue) : std::nullopt;
+      const std::optional<std::uint64_t> value = text ? wholeNumber(*text, *option) : std::nullopt;
       if (!value) return UsageError{needsNumber(*option)};
       options.values[std::string(option->name)] = *value;
     } else if (word.size() > 1 && word[0] == '-') {

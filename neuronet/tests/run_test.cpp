@@ -301,13 +301,13 @@ TEST(EpochLimit, EndsAsANormalRunAndSaysTheBoundWasNotMet) {
   EXPECT_EQ(lines[4], "训练后的权系数");
 }
 
-TEST(EpochLimit, ZeroIsRefusedBeforeAnythingIsWritten) {
-  OptionRun zero({"--seed", "1", "--max-epochs", "0"});
-  EXPECT_EQ(zero.status, 2);
-  EXPECT_EQ(zero.console, "");
-  EXPECT_TRUE(zero.files.empty());
-  EXPECT_EQ(split(zero.errors, "\n")[0],
-            "neuronet: --max-epochs needs a whole number from 1 to 9223372036854775807");
+TEST(EpochLimit, ZeroIsRefusedByTheCommandLine) {
+  // 0 would mean no limit at all; the golden run max_epochs_zero shows that nothing is written.
+  const common::CommandLine line =
+      common::parseCommandLine({"--seed", "1", "--max-epochs", "0"}, kProgramInfo);
+  const auto* error = std::get_if<common::UsageError>(&line);
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->message, "--max-epochs needs a whole number from 1 to 9223372036854775807");
 }
 
 TEST(Seed, AClockSeededRunIsRepeatedByTheSeedItNames) {
