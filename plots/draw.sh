@@ -5,14 +5,17 @@
 #   plots/draw.sh PROGRAM   REPORT OUTDIR   the console output of itemsets, infogain, gainratio,
 #                                           probtally, probtally2, centroids or medoids saved to a
 #                                           file (GBK or UTF-8), e.g. ./itemsets < in.txt > report.txt
-# PLOTS=path/to/plots overrides the tool (default: the release build). Prints each PNG written.
+# PLOTS=path/to/plots overrides the tool (default: the plots installed beside this script, as
+# plots-draw, else the release build). Prints each PNG written.
 set -euo pipefail
 [ $# -eq 3 ] || {
   echo "usage: plots/draw.sh itemsets|infogain|gainratio|probtally|probtally2|neuronet|centroids|medoids|gridmap INPUT OUTDIR" >&2
   exit 2
 }
 here=$(cd "$(dirname "$0")" && pwd)
-tool=${PLOTS:-$here/../build/release/plots/plots}
+default=$here/../build/release/plots/plots
+[ -x "$here/plots" ] && [ ! -d "$here/plots" ] && default=$here/plots
+tool=${PLOTS:-$default}
 sources=$("$tool" "$1" "$2" "$3")
 while IFS= read -r source; do
   case "$source" in

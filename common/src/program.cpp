@@ -118,7 +118,9 @@ std::string usageLine(const ProgramInfo& info) {
 
 std::string helpText(const ProgramInfo& info) {
   std::ostringstream text;
-  text << usageLine(info) << info.summary << "\n\n" << info.details;
+  text << "Usage:" << usageLine(info).substr(std::string_view("usage:").size()) << '\n'
+       << info.summary << "\n\n"
+       << info.details;
   if (!info.details.empty() && !info.details.ends_with('\n')) text << '\n';
   text << "\nOptions:\n";
   auto row = [&](std::string_view left, std::string_view help) {

@@ -74,7 +74,9 @@ TEST(CommandLine, HelpListsEveryOptionAndTheUsageLineTheOwnOnes) {
   EXPECT_EQ(common::usageLine(kInfo),
             "usage: demo [-h] [--version] [-C DIR] [--steps] [--seed N] [--max-epochs N]\n");
   const std::string help = common::helpText(kInfo);
-  EXPECT_TRUE(help.starts_with(common::usageLine(kInfo) + "Does a demo.\n\nReads nothing.\n")) << help;
+  EXPECT_TRUE(help.starts_with("Usage: demo [-h] [--version] [-C DIR] [--steps] [--seed N] [--max-epochs N]\n\n"
+                               "Does a demo.\n\nReads nothing.\n"))
+      << help;
   for (const char* option :
        {"-h, --help", "--version", "-C DIR", "--steps", "--seed N", "--max-epochs N", "SUITE_TEXT"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
@@ -225,7 +227,7 @@ TEST(ProgramStart, HelpGoesToStandardOutput) {
   common::testing::TempDir dir;
   const FixtureRun run = runFixture(dir.path(), {"--help"}, "", "gbk");
   EXPECT_EQ(run.status, 0);
-  EXPECT_TRUE(run.out.starts_with("usage: golden_fixture")) << run.out;
+  EXPECT_TRUE(run.out.starts_with("Usage: golden_fixture")) << run.out;
   EXPECT_NE(run.out.find("--repeat N"), std::string::npos);
   EXPECT_EQ(run.err, "");
 }
