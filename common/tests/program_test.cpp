@@ -21,7 +21,7 @@ const common::ProgramInfo kInfo{"demo",
                                 "Does a demo.",
                                 "Reads nothing.\n",
                                 {{"--seed", "N", 4294967295u, "seed the generator with N"},
-                                 {"--max-epochs", "N", 1000000000u, "stop after N epochs"}}};
+                                 {"--max-epochs", "N", 1000000000u, "stop after N epochs", 1}}};
 
 std::string describe(const common::CommandLine& line) {
   if (std::holds_alternative<common::ShowHelp>(line)) return "help";
@@ -47,6 +47,8 @@ TEST(CommandLine, EachKindOfArgument) {
       {{"--seed", "42"}, "run --seed=42"},
       {{"--seed=4294967295"}, "run --seed=4294967295"},
       {{"--seed", "0", "--max-epochs", "5000"}, "run --max-epochs=5000 --seed=0"},
+      {{"--max-epochs", "0"}, "error: --max-epochs needs a whole number from 1 to 1000000000"},
+      {{"--max-epochs", "1000000001"}, "error: --max-epochs needs a whole number from 1 to 1000000000"},
       {{"--seed", "1", "--seed", "2"}, "run --seed=2"},  // the last one counts
       {{"--seed", "4294967296"}, "error: --seed needs a whole number from 0 to 4294967295"},
       {{"--seed", "-1"}, "error: --seed needs a whole number from 0 to 4294967295"},
@@ -72,7 +74,9 @@ TEST(CommandLine, HelpListsEveryOptionAndTheUsageLineTheOwnOnes) {
   EXPECT_EQ(common::usageLine(kInfo),
             "usage: demo [-h] [--version] [-C DIR] [--steps] [--seed N] [--max-epochs N]\n");
   const std::string help = common::helpText(kInfo);
-  EXPECT_TRUE(help.starts_with(common::usageLine(kInfo) + "Does a demo.\n\nReads nothing.\n")) << help;
+  EXPECT_TRUE(help.starts_with("Usage: demo [-h] [--version] [-C DIR] [--steps] [--seed N] [--max-epochs N]\n\n"
+                               "Does a demo.\n\nReads nothing.\n"))
+      << help;
   for (const char* option :
        {"-h, --help", "--version", "-C DIR", "--steps", "--seed N", "--max-epochs N", "SUITE_TEXT"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
@@ -223,7 +227,7 @@ TEST(ProgramStart, HelpGoesToStandardOutput) {
   common::testing::TempDir dir;
   const FixtureRun run = runFixture(dir.path(), {"--help"}, "", "gbk");
   EXPECT_EQ(run.status, 0);
-  EXPECT_TRUE(run.out.starts_with("usage: golden_fixture")) << run.out;
+  EXPECT_TRUE(run.out.starts_with("Usage: golden_fixture")) << run.out;
   EXPECT_NE(run.out.find("--repeat N"), std::string::npos);
   EXPECT_EQ(run.err, "");
 }
