@@ -52,24 +52,30 @@ std::span<const NameId> TransactionTable::ids(std::size_t index) const {
 }
 
 NameId TransactionTable::intern(std::string_view item) {
-  if (2 * (names.size() + 1) > slots.size()) {
-    // Kept at most half full: grow to twice the size and place every name again.
-    slots.assign(std::max<std::size_t>(64, 2 * slots.size()), 0);
-    const std::size_t mask = slots.size() - 1;
-    for (NameId id = 0; id < names.size(); ++id) {
-      std::size_t slot = keys[id].hash & mask;
-      while (slots[slot] != 0) slot = (slot + 1) & mask;
-      slots[slot] = id + 1;
-    }
-  }
+  if (2 * (names.size() + 1) > slots.size()) grow();
   const Key key = keyOf(item);
-  const std::size_t slot = slotOf(item, key);
-  if (slots[slot] != 0) return slots[slot] - 1;
+  const std::size_t mask = slots.size() - 1;
+  std::size_t slot = key.hash & mask;
+  for (; slots[slot] != 0; slot = (slot + 1) & mask) {
+    const NameId id = slots[slot] - 1;
+    if (keys[id] == key && (key.length <= 8 || names[id] == item)) return id;
+  }
   const auto id = static_cast<NameId>(names.size());
   names.emplace_back(item);
   keys.push_back(key);
   slots[slot] = id + 1;
   return id;
+}
+
+void TransactionTable::grow() {
+  // Kept at most half full: twice the size, and every name placed again.
+  slots.assign(std::max<std::size_t>(64, 2 * slots.size()), 0);
+  const std::size_t mask = slots.size() - 1;
+  for (NameId id = 0; id < names.size(); ++id) {
+    std::size_t slot = keys[id].hash & mask;
+    while (slots[slot] != 0) slot = (slot + 1) & mask;
+    slots[slot] = id + 1;
+  }
 }
 
 std::optional<NameId> TransactionTable::find(std::string_view item) const {
@@ -90,8 +96,7 @@ std::size_t TransactionTable::slotOf(std::string_view item, const Key& key) cons
     if (slots[slot] == 0) return slot;
     const Key& held = keys[slots[slot] - 1];
     // Equal heads and lengths decide for items of up to eight bytes; longer ones compare in full.
-    if (held.hash == key.hash && held.head == key.head && held.length == key.length &&
-        (key.length <= 8 || names[slots[slot] - 1] == item)) {
+    if (held == key && (key.length <= 8 || names[slots[slot] - 1] == item)) {
       return slot;
     }
   }

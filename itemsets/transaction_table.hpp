@@ -51,9 +51,11 @@ class TransactionTable {
     std::uint64_t hash;
     std::uint64_t head;  // the first eight bytes
     std::size_t length;
+    bool operator==(const Key&) const = default;
   };
   static Key keyOf(std::string_view item);
   NameId intern(std::string_view item);
+  void grow();
   /// The slot of `item`: where it is, or the free slot where it would go.
   std::size_t slotOf(std::string_view item, const Key& key) const;
 

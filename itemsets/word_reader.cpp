@@ -1,36 +1,18 @@
 // Splitting the dialogue's input into words with a loop over the stream's buffer.
 #include "word_reader.hpp"
 
-#include <streambuf>
-
-#include "common/characters.hpp"
-
 namespace itemsets {
 
 namespace {
 
 using Traits = std::streambuf::traits_type;
 
-// The bytes a stream buffer holds ready, read in place. The get area is protected, open to
-// derived classes only; naming its accessors through this derived class gives pointers to members
-// of std::streambuf itself, which apply to any stream buffer.
-struct GetArea : std::streambuf {
-  static const char* next(std::streambuf& buffer) { return (buffer.*&GetArea::gptr)(); }
-  static const char* end(std::streambuf& buffer) { return (buffer.*&GetArea::egptr)(); }
-  static void take(std::streambuf& buffer, const char* upTo) {
-    (buffer.*&GetArea::gbump)(static_cast<int>(upTo - next(buffer)));
-  }
-};
-
-// White space as formatted extraction sees it, tested by the one comparison that clears most bytes.
-bool separates(char c) { return static_cast<unsigned char>(c) <= ' ' && common::isSpace(c); }
-
 // Makes the buffer hold bytes; false at the end of the input.
 bool refill(std::streambuf& buffer) { return !Traits::eq_int_type(buffer.sgetc(), Traits::eof()); }
 
 }  // namespace
 
-std::optional<std::string_view> WordReader::next() {
+std::optional<std::string_view> WordReader::nextAcrossRefills() {
   if (atEnd) return std::nullopt;
   if (in.tie() != nullptr) in.tie()->flush();  // a prompt shows before a read, as with `in >> word`
   std::streambuf& buffer = *in.rdbuf();

@@ -3,8 +3,11 @@
 
 #include <istream>
 #include <optional>
+#include <streambuf>
 #include <string>
 #include <string_view>
+
+#include "common/characters.hpp"
 
 namespace itemsets {
 
@@ -18,12 +21,44 @@ class WordReader {
   explicit WordReader(std::istream& in) : in(in) {}
 
   /// The next word; nothing when the input ends before one. The view is valid until the next call.
-  std::optional<std::string_view> next();
+  std::optional<std::string_view> next() {
+    // Most words lie whole in the buffer with their closing white space: handed out in place.
+    if (!atEnd && in.tie() == nullptr) {
+      std::streambuf& buffer = *in.rdbuf();
+      const char* p = GetArea::next(buffer);
+      const char* end = GetArea::end(buffer);
+      while (p != end && separates(*p)) ++p;
+      const char* start = p;
+      while (p != end && !separates(*p)) ++p;
+      if (p != end) {
+        GetArea::take(buffer, p);
+        return std::string_view(start, static_cast<std::size_t>(p - start));
+      }
+    }
+    return nextAcrossRefills();
+  }
 
   /// The input has ended: no word will come any more.
   bool ended() const { return atEnd; }
 
  private:
+  /// White space as formatted extraction sees it, tested by the one comparison that clears most bytes.
+  static bool separates(char c) { return static_cast<unsigned char>(c) <= ' ' && common::isSpace(c); }
+
+  /// The bytes a stream buffer holds ready, read in place. The get area is protected, open to
+  /// derived classes only; naming its accessors through this derived class gives pointers to
+  /// members of std::streambuf itself, which apply to any stream buffer.
+  struct GetArea : std::streambuf {
+    static const char* next(std::streambuf& buffer) { return (buffer.*&GetArea::gptr)(); }
+    static const char* end(std::streambuf& buffer) { return (buffer.*&GetArea::egptr)(); }
+    static void take(std::streambuf& buffer, const char* upTo) {
+      (buffer.*&GetArea::gbump)(static_cast<int>(upTo - next(buffer)));
+    }
+  };
+
+  /// next() when the buffer must be refilled first, or a tied stream flushed.
+  std::optional<std::string_view> nextAcrossRefills();
+
   std::istream& in;
   bool atEnd = false;
   std::string spanning;  // a word that a refill of the buffer cut in two
