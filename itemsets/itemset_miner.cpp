@@ -122,7 +122,7 @@ SupportMap ItemsetMiner::nextLevel(const SupportMap& previous, std::int32_t k, s
   std::vector<LevelEntry> found;
   std::vector<ItemId> subset;
   countCandidates(level, ranks.transactionsWithItems, counting, threshold, static_cast<bool>(steps),
-                  [&](std::size_t a, std::size_t b, std::uint32_t support, Holdings&& holdings) {
+                  [&](std::size_t a, std::size_t b, std::uint32_t support, LevelEntry&& child) {
                     std::vector<ItemId> items = level[a].items;
                     items.push_back(level[b].items.back());
                     if (steps) {
@@ -141,7 +141,8 @@ SupportMap ItemsetMiner::nextLevel(const SupportMap& previous, std::int32_t k, s
                     }
                     if (support < threshold) return;
                     result.emplace_hint(result.end(), namesOf(items), support);
-                    found.push_back({std::move(items), support, std::move(holdings)});
+                    child.items = std::move(items);
+                    found.push_back(std::move(child));
                   });
   if (result.empty()) return previous;
   lastEntries = std::move(found);

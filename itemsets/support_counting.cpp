@@ -29,9 +29,28 @@ void forEachJoinGroup(const std::vector<LevelEntry>& level, Group group) {
 
 // How many layers the bitsets of an entry need: its largest count in one transaction.
 std::uint32_t layersOf(const LevelEntry& entry) {
+  if (!entry.bits.empty()) return 1;
   std::uint32_t layers = 0;
   for (const Holding& h : entry.holdings) layers = std::max(layers, h.count);
   return layers;
+}
+
+// How many transactions hold an entry.
+std::size_t holdingCount(const LevelEntry& entry) {
+  return entry.bits.empty() ? entry.holdings.size() : entry.support;  // bits: each count is 1
+}
+
+// An entry's holdings, written out into `scratch` when it keeps them as bits.
+const Holdings& holdingsOf(const LevelEntry& entry, Holdings& scratch) {
+  if (entry.bits.empty()) return entry.holdings;
+  scratch.clear();
+  for (std::size_t w = 0; w < entry.bits.size(); ++w) {
+    for (std::uint64_t word = entry.bits[w]; word != 0; word &= word - 1) {
+      scratch.push_back(
+          {static_cast<std::uint32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(word))), 1});
+    }
+  }
+  return scratch;
 }
 
 // The number of set bits, by adding neighbouring fields. std::popcount would be a library call on
@@ -62,40 +81,53 @@ void countByBitsets(const std::vector<LevelEntry>& level, std::size_t first, std
   std::vector<std::size_t> start(last - first + 1, 0);  // member a: bits[start[a], start[a + 1])
   for (std::size_t a = 0; a < layers.size(); ++a) {
     layers[a] = layersOf(level[first + a]);
-    start[a + 1] = start[a] + layers[a] * words;
+    start[a + 1] = start[a] + (level[first + a].bits.empty() ? layers[a] * words : 0);
   }
-  std::vector<std::uint64_t> bits(start.back(), 0);
+  std::vector<std::uint64_t> built(start.back(), 0);
+  std::vector<const std::uint64_t*> bitsOf(layers.size());
   for (std::size_t a = 0; a < layers.size(); ++a) {
-    for (const Holding& h : level[first + a].holdings) {
+    const LevelEntry& member = level[first + a];
+    if (!member.bits.empty()) {
+      bitsOf[a] = member.bits.data();
+      continue;
+    }
+    bitsOf[a] = built.data() + start[a];
+    for (const Holding& h : member.holdings) {
       for (std::uint32_t l = 0; l < h.count; ++l) {
-        bits[start[a] + l * words + h.transaction / 64] |= std::uint64_t{1} << (h.transaction % 64);
+        built[start[a] + l * words + h.transaction / 64] |= std::uint64_t{1} << (h.transaction % 64);
       }
     }
   }
   for (std::size_t a = 0; a < layers.size(); ++a) {
     for (std::size_t b = a + 1; b < layers.size(); ++b) {
       const std::uint32_t shared = std::min(layers[a], layers[b]);
-      const std::uint64_t* x = bits.data() + start[a];
-      const std::uint64_t* y = bits.data() + start[b];
+      const std::uint64_t* x = bitsOf[a];
+      const std::uint64_t* y = bitsOf[b];
       std::uint32_t support = 0;
       for (std::size_t w = 0; w < shared * words; ++w) support += countBits(x[w] & y[w]);
-      Holdings holdings;
-      if (support >= threshold) {
-        holdings.reserve(std::min(support, transactionCount));
+      LevelEntry child;
+      if (support >= threshold && shared == 1) {
+        // Held at most once per transaction: the AND itself is the child's set of transactions.
+        child.bits.resize(words);
+        for (std::size_t w = 0; w < words; ++w) child.bits[w] = x[w] & y[w];
+      } else if (support >= threshold) {
         // The transactions of layer 0 hold both; the layers that also hold both give the count.
+        child.holdings.reserve(std::min(support, transactionCount));
         for (std::size_t w = 0; w < words; ++w) {
           for (std::uint64_t both = x[w] & y[w]; both != 0; both &= both - 1) {
             const int bit = std::countr_zero(both);
             std::uint32_t count = 1;
             for (std::uint32_t l = 1; l < shared; ++l)
               count += ((x[l * words + w] & y[l * words + w]) >> bit) & 1;
-            holdings.push_back({static_cast<std::uint32_t>(w * 64 + static_cast<std::size_t>(bit)), count});
+            child.holdings.push_back(
+                {static_cast<std::uint32_t>(w * 64 + static_cast<std::size_t>(bit)), count});
           }
         }
       } else if (!everyCandidate) {
         continue;
       }
-      visit(first + a, first + b, support, std::move(holdings));
+      child.support = support;
+      visit(first + a, first + b, support, std::move(child));
     }
   }
 }
@@ -120,7 +152,7 @@ class PairCounters {
     memberStart.assign(1, 0);
     globals.clear();
     for (std::size_t a = 0; a < members; ++a) {
-      for (const Holding& h : level[first + a].holdings) {
+      for (const Holding& h : holdingsOf(level[first + a], written)) {
         if (localOf[h.transaction] == kNoLocal) {
           localOf[h.transaction] = static_cast<std::uint32_t>(globals.size());
           globals.push_back(h.transaction);
@@ -193,9 +225,10 @@ class PairCounters {
  private:
   // Hands the pair (a, b) to `visit` with its holdings, if kept, and clears its counter.
   void report(std::size_t first, std::size_t a, std::size_t b, const CandidateVisit& visit) {
-    Holdings holdings;
-    if (childOf[b] != 0) holdings = std::move(children[childOf[b] - 1]);
-    visit(first + a, first + b, support[b], std::move(holdings));
+    LevelEntry child;
+    child.support = support[b];
+    if (childOf[b] != 0) child.holdings = std::move(children[childOf[b] - 1]);
+    visit(first + a, first + b, support[b], std::move(child));
     support[b] = 0;
     childOf[b] = 0;
   }
@@ -217,6 +250,7 @@ class PairCounters {
   std::vector<std::uint32_t> touched;  // later members with a nonzero counter
   std::vector<std::uint32_t> childOf;  // by later member: its kept pair's place in children + 1, or 0
   std::vector<Holdings> children;      // the holdings of the current member's kept pairs
+  Holdings written;                    // a member's holdings written out from its bits
 };
 
 }  // namespace
@@ -236,7 +270,7 @@ Counting cheapestCounting(const std::vector<LevelEntry>& level, std::uint32_t tr
     double holdings = 0;
     for (std::size_t a = first; a < last; ++a) {
       layers = std::max<std::uint64_t>(layers, layersOf(level[a]));
-      holdings += static_cast<double>(level[a].holdings.size());
+      holdings += static_cast<double>(holdingCount(level[a]));
     }
     if (layers * words * (last - first) > kMostBitsetWords) bitsetsFit = false;
     bitsets += static_cast<double>(words * layers) * (members + members * (members - 1) / 2);

@@ -19,11 +19,14 @@ struct Holding {
 };
 using Holdings = std::vector<Holding>;
 
-/// One itemset of a level with the transactions that hold it, in ascending transaction order.
+/// One itemset of a level with the transactions that hold it, in one of two forms: `holdings`, or,
+/// where bitsets counted it and no transaction holds it more than once, `bits` (bit t set when
+/// transaction t holds it), which the next level's bitsets then use as they are.
 struct LevelEntry {
   std::vector<ItemId> items;  // ascending
-  std::uint32_t support = 0;  // the sum of the holdings' counts
-  Holdings holdings;
+  std::uint32_t support = 0;  // the sum of the counts
+  Holdings holdings;          // ascending transaction order; empty when `bits` is used
+  std::vector<std::uint64_t> bits;
 };
 
 /// How a level's candidates are counted. Both give every candidate the support the method defines.
@@ -36,9 +39,10 @@ Counting cheapestCounting(const std::vector<LevelEntry>& level, std::uint32_t tr
 std::uint64_t candidateCount(const std::vector<LevelEntry>& level);
 
 /// Called for a candidate: the two entries of the level it joins (first < second), its support,
-/// and, when the support reaches the threshold, the transactions that hold it (else nothing).
+/// and, when the support reaches the threshold, the transactions that hold it in `child` (else
+/// nothing there); the caller fills in the child's items.
 using CandidateVisit =
-    std::function<void(std::size_t first, std::size_t second, std::uint32_t support, Holdings&& holdings)>;
+    std::function<void(std::size_t first, std::size_t second, std::uint32_t support, LevelEntry&& child)>;
 
 /// Joins `level` (entries in lexicographic order of their items, all of one size, distinct) and
 /// counts every candidate over `transactionCount` transactions. Two entries join when all items but

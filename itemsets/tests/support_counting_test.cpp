@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -25,9 +26,17 @@ std::vector<Visit> visits(const std::vector<LevelEntry>& level, std::uint32_t tr
                           std::uint32_t threshold, bool everyCandidate) {
   std::vector<Visit> seen;
   itemsets::countCandidates(level, transactions, counting, threshold, everyCandidate,
-                            [&](std::size_t a, std::size_t b, std::uint32_t support, Holdings&& holdings) {
+                            [&](std::size_t a, std::size_t b, std::uint32_t support, LevelEntry&& child) {
+                              EXPECT_EQ(child.support, support);
                               std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
-                              for (const Holding& h : holdings) pairs.emplace_back(h.transaction, h.count);
+                              for (const Holding& h : child.holdings)
+                                pairs.emplace_back(h.transaction, h.count);
+                              // Bits stand for transactions held once each.
+                              for (std::size_t w = 0; w < child.bits.size(); ++w) {
+                                for (std::uint32_t bit = 0; bit < 64; ++bit) {
+                                  if ((child.bits[w] >> bit) & 1) pairs.emplace_back(w * 64 + bit, 1);
+                                }
+                              }
                               seen.emplace_back(a, b, support, pairs);
                             });
   return seen;
@@ -129,8 +138,23 @@ TEST(CountCandidates, BothEnginesAgreeOnRandomLevels) {
     }
     const auto threshold = static_cast<std::uint32_t>(1 + rng.rand() % 20);
     const bool every = rng.rand() % 2 == 0;
-    EXPECT_EQ(visits(level, transactions, Counting::kBitsets, threshold, every),
-              visits(level, transactions, Counting::kPairCounters, threshold, every));
+    const std::vector<Visit> expected =
+        visits(level, transactions, Counting::kPairCounters, threshold, every);
+    EXPECT_EQ(visits(level, transactions, Counting::kBitsets, threshold, every), expected);
+    // The same level with every entry held at most once per transaction kept as bits, as the
+    // bitsets of a level before leave it: both engines read it alike.
+    std::vector<LevelEntry> asBits = level;
+    for (LevelEntry& e : asBits) {
+      if (std::any_of(e.holdings.begin(), e.holdings.end(), [](const Holding& h) { return h.count > 1; }))
+        continue;
+      e.bits.assign((transactions + 63) / 64, 0);
+      for (const Holding& h : e.holdings)
+        e.bits[h.transaction / 64] |= std::uint64_t{1} << (h.transaction % 64);
+      e.holdings.clear();
+    }
+    for (const Counting engine : kEngines) {
+      EXPECT_EQ(visits(asBits, transactions, engine, threshold, every), expected);
+    }
   }
 }
 
