@@ -10,8 +10,6 @@ const char kNotPositive[] = "请输入大于0正整数！";
 
 const char kTransactionPrompt[] = "请输入第　{}个事务的项集(123 end)：";
 
-const char kCloseWord[] = "123";
-
 const char kResultRule[] = "-------------运行结果如下：--------------";
 
 const char kNoItems[] = "事务集为空！程序无法进行...";

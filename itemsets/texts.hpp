@@ -16,8 +16,8 @@ extern const char kNotPositive[];
 /// The prompt for one transaction; {} stands for its number. It holds an ideographic space.
 extern const char kTransactionPrompt[];
 
-/// The word that closes a transaction.
-extern const char kCloseWord[];
+/// The word that closes a transaction (ASCII, so the same in every text mode).
+inline constexpr std::string_view kCloseWord = "123";
 
 /// The rule written after the last transaction.
 extern const char kResultRule[];

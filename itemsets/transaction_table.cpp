@@ -8,13 +8,27 @@ namespace itemsets {
 
 namespace {
 
-// The first eight bytes of an item (fewer, padded with zeros, for a shorter one).
+// Eight bytes that, with the length, tell items of up to eight bytes apart: for four to eight
+// bytes the first four and the last four (overlapping when there are fewer than eight); for one to
+// three, the first, middle and last byte. Of a longer item, its first eight bytes.
 std::uint64_t headOf(std::string_view item) {
-  std::uint64_t head = 0;
-  const std::size_t length = std::min<std::size_t>(8, item.size());
-  for (std::size_t i = 0; i < length; ++i)
-    head |= std::uint64_t{static_cast<unsigned char>(item[i])} << (8 * i);
-  return head;
+  const char* bytes = item.data();
+  const std::size_t length = item.size();
+  if (length >= 8) {
+    std::uint64_t head = 0;
+    std::memcpy(&head, bytes, 8);
+    return head;
+  }
+  if (length >= 4) {
+    std::uint32_t first = 0;
+    std::uint32_t last = 0;
+    std::memcpy(&first, bytes, 4);
+    std::memcpy(&last, bytes + length - 4, 4);
+    return first | (std::uint64_t{last} << 32);
+  }
+  if (length == 0) return 0;
+  const auto byte = [&](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(bytes[i])}; };
+  return byte(0) | (byte(length / 2) << 8) | (byte(length - 1) << 16);
 }
 
 // Mixes the item's bytes eight at a time: items are short words, most of them one or two steps.
@@ -22,7 +36,9 @@ std::uint64_t hashOf(std::string_view item, std::uint64_t head) {
   std::uint64_t hash = (item.size() * 0x9E3779B97F4A7C15u) ^ head;
   for (std::size_t at = 8; at < item.size(); at += 8) {
     hash = (hash * 0xFF51AFD7ED558CCDu) ^ (hash >> 32);
-    hash ^= headOf(item.substr(at));
+    std::uint64_t chunk = 0;
+    std::memcpy(&chunk, item.data() + at, std::min<std::size_t>(8, item.size() - at));
+    hash ^= chunk;
   }
   hash *= 0xFF51AFD7ED558CCDu;
   return hash ^ (hash >> 32);
