@@ -72,7 +72,9 @@ std::uint64_t wordsFor(std::uint32_t transactionCount) { return (std::uint64_t{t
 // is the smaller of its two members' counts there (each already the smallest of its items' counts),
 // and min(x, y) is the number of layers l with both x > l and y > l; so the support is the sum over
 // the layers both members have of the popcount of the AND of their bitsets. Without repeated items
-// there is one layer and the support is the number of transactions holding both members.
+// there is one layer and the support is the number of transactions holding both members. A member
+// that kept its bitset from the level before brings it as its one layer, and a kept candidate of
+// two one-layer members keeps their AND as its own.
 void countByBitsets(const std::vector<LevelEntry>& level, std::size_t first, std::size_t last,
                     std::uint32_t transactionCount, std::uint32_t threshold, bool everyCandidate,
                     const CandidateVisit& visit) {
