@@ -2,6 +2,7 @@
 #include "transaction_table.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace itemsets {
@@ -31,17 +32,16 @@ std::uint64_t headOf(std::string_view item) {
   return byte(0) | (byte(length / 2) << 8) | (byte(length - 1) << 16);
 }
 
-// Mixes the item's bytes eight at a time: items are short words, most of them one or two steps.
+// Mixes the item's bytes eight at a time: items are short words, most of them one step. A
+// multiplication carries every byte into the high bits, and the table takes its slot from those.
 std::uint64_t hashOf(std::string_view item, std::uint64_t head) {
-  std::uint64_t hash = (item.size() * 0x9E3779B97F4A7C15u) ^ head;
+  std::uint64_t hash = (head ^ (item.size() * 0x9E3779B97F4A7C15u)) * 0xFF51AFD7ED558CCDu;
   for (std::size_t at = 8; at < item.size(); at += 8) {
-    hash = (hash * 0xFF51AFD7ED558CCDu) ^ (hash >> 32);
     std::uint64_t chunk = 0;
     std::memcpy(&chunk, item.data() + at, std::min<std::size_t>(8, item.size() - at));
-    hash ^= chunk;
+    hash = (hash ^ (hash >> 29) ^ chunk) * 0xFF51AFD7ED558CCDu;
   }
-  hash *= 0xFF51AFD7ED558CCDu;
-  return hash ^ (hash >> 32);
+  return hash;
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ NameId TransactionTable::intern(std::string_view item) {
   if (2 * (names.size() + 1) > slots.size()) grow();
   const Key key = keyOf(item);
   const std::size_t mask = slots.size() - 1;
-  std::size_t slot = key.hash & mask;
+  std::size_t slot = key.hash >> shift;
   for (; slots[slot] != 0; slot = (slot + 1) & mask) {
     const NameId id = slots[slot] - 1;
     if (keys[id] == key && (key.length <= 8 || names[id] == item)) return id;
@@ -86,9 +86,10 @@ NameId TransactionTable::intern(std::string_view item) {
 void TransactionTable::grow() {
   // Kept at most half full: twice the size, and every name placed again.
   slots.assign(std::max<std::size_t>(64, 2 * slots.size()), 0);
+  shift = 64 - std::countr_zero(slots.size());
   const std::size_t mask = slots.size() - 1;
   for (NameId id = 0; id < names.size(); ++id) {
-    std::size_t slot = keys[id].hash & mask;
+    std::size_t slot = keys[id].hash >> shift;
     while (slots[slot] != 0) slot = (slot + 1) & mask;
     slots[slot] = id + 1;
   }
@@ -108,7 +109,7 @@ TransactionTable::Key TransactionTable::keyOf(std::string_view item) {
 
 std::size_t TransactionTable::slotOf(std::string_view item, const Key& key) const {
   const std::size_t mask = slots.size() - 1;
-  for (std::size_t slot = key.hash & mask;; slot = (slot + 1) & mask) {
+  for (std::size_t slot = key.hash >> shift;; slot = (slot + 1) & mask) {
     if (slots[slot] == 0) return slot;
     const Key& held = keys[slots[slot] - 1];
     // Equal heads and lengths decide for items of up to eight bytes; longer ones compare in full.

@@ -61,6 +61,7 @@ class TransactionTable {
 
   std::vector<std::string> names;   // by NameId
   std::vector<Key> keys;            // by NameId
+  int shift = 64;                   // a slot is the top log2(slots.size()) bits of a hash
   std::vector<NameId> slots;        // open addressing: NameId + 1, or 0 when free
   std::vector<NameId> typed;        // every item of every transaction, in order
   std::vector<std::size_t> starts;  // transaction i starts at typed[starts[i]]
