@@ -1,6 +1,9 @@
 // The words of the dialogue, read straight from the input's buffer.
 #pragma once
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <istream>
 #include <optional>
 #include <streambuf>
@@ -29,7 +32,7 @@ class WordReader {
       const char* end = GetArea::end(buffer);
       while (p != end && separates(*p)) ++p;
       const char* start = p;
-      while (p != end && !separates(*p)) ++p;
+      p = wordEnd(p, end);
       if (p != end) {
         GetArea::take(buffer, p);
         return std::string_view(start, static_cast<std::size_t>(p - start));
@@ -55,6 +58,26 @@ class WordReader {
       (buffer.*&GetArea::gbump)(static_cast<int>(upTo - next(buffer)));
     }
   };
+
+  /// The first separator in [p, end), or end. Eight bytes at a time while eight remain: a byte below
+  /// 0x21 shows in the mask (the lowest flagged byte is exact; bytes of 0x80 and above never
+  /// show), and only those bytes need the full test.
+  static const char* wordEnd(const char* p, const char* end) {
+    while (end - p >= 8) {
+      std::uint64_t bytes = 0;
+      std::memcpy(&bytes, p, 8);
+      const std::uint64_t low = (bytes - 0x2121212121212121u) & ~bytes & 0x8080808080808080u;
+      if (low == 0) {
+        p += 8;
+        continue;
+      }
+      p += std::countr_zero(low) / 8;
+      if (separates(*p)) return p;
+      ++p;  // a control byte that is no white space belongs to the word
+    }
+    while (p != end && !separates(*p)) ++p;
+    return p;
+  }
 
   /// next() when the buffer must be refilled first, or a tied stream flushed.
   std::optional<std::string_view> nextAcrossRefills();

@@ -135,6 +135,20 @@ TEST(BadInput, ByteOrderMarksAndBinaryBytes) {
       {"NUL bytes in a number and in an item", "1\0 1 1 a\0b 123"s,
        kCountPrompt + kRejected + kCountPrompt + kSupportPrompt + prompts(1) + kRule +
            level(1, row({"a\0b"s}, 1)) + kPause},
+      // Control bytes other than the six white-space ones are bytes of a word, also in a long one
+      // read many bytes at a time.
+      {"control bytes inside a long item",
+       "1 1 \x01\x02"
+       "abc\x1F\x7F\x1B\x00"
+       "defghij\x1C"
+       "klmnop 123\n"s,
+       kBothPrompts + prompts(1) + kRule +
+           level(1, row({"\x01\x02"
+                         "abc\x1F\x7F\x1B\x00"
+                         "defghij\x1C"
+                         "klmnop"s},
+                        1)) +
+           kPause},
       {"a lone NUL as the only item", "1 1 \0 123"s,
        kBothPrompts + prompts(1) + kRule + level(1, row({"\0"s}, 1)) + kPause},
       // The start of an executable file: one word without white space, rejected, then the end.
