@@ -191,7 +191,7 @@ std::vector<LevelEntry> ItemsetMiner::frequentItems(const std::vector<std::uint3
   std::vector<LevelEntry> entries;
   for (ItemId item = 0; item < occurrences.size(); ++item) {
     if (occurrences[item] < threshold) continue;
-    entries.push_back({{item}, occurrences[item], {}});
+    entries.push_back({{item}, occurrences[item], {}, {}});
     entryOf[item] = static_cast<std::uint32_t>(entries.size());
   }
   // Each transaction's frequent items, sorted so that repeats lie together and become one count.

@@ -45,7 +45,7 @@ std::vector<Visit> visits(const std::vector<LevelEntry>& level, std::uint32_t tr
 LevelEntry entry(std::vector<itemsets::ItemId> items, Holdings holdings) {
   std::uint32_t support = 0;
   for (const Holding& h : holdings) support += h.count;
-  return {std::move(items), support, std::move(holdings)};
+  return {std::move(items), support, std::move(holdings), {}};
 }
 
 const Counting kEngines[] = {Counting::kBitsets, Counting::kPairCounters};
