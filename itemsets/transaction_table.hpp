@@ -53,6 +53,11 @@ class TransactionTable {
     std::size_t length;
     bool operator==(const Key&) const = default;
   };
+  /// A slot of the name table holds the key beside the number, so that a probe reads one place.
+  struct Slot {
+    Key key;
+    NameId id;  // NameId + 1, or 0 when free
+  };
   static Key keyOf(std::string_view item);
   NameId intern(std::string_view item);
   void grow();
@@ -60,9 +65,8 @@ class TransactionTable {
   std::size_t slotOf(std::string_view item, const Key& key) const;
 
   std::vector<std::string> names;   // by NameId
-  std::vector<Key> keys;            // by NameId
   int shift = 64;                   // a slot is the top log2(slots.size()) bits of a hash
-  std::vector<NameId> slots;        // open addressing: NameId + 1, or 0 when free
+  std::vector<Slot> slots;          // open addressing
   std::vector<NameId> typed;        // every item of every transaction, in order
   std::vector<std::size_t> starts;  // transaction i starts at typed[starts[i]]
 };
