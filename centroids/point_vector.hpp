@@ -13,10 +13,6 @@ struct PointVector {
 
   /// Sets the dimension to `d` with every coordinate 0.0.
   void resize(int d);
-  /// Copies the coordinates of `other`; an empty vector first takes its dimension.
-  void copyFrom(const PointVector& other);
-  /// Adds `other` coordinate by coordinate.
-  void add(const PointVector& other);
 };
 
 /// Writes the coordinates separated by "," in the stream's number format: (0, 0.5) gives 0,0.5.

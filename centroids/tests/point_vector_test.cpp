@@ -1,3 +1,4 @@
+// PointVector: resizing and the printed form of a point.
 #include "point_vector.hpp"
 
 #include <gtest/gtest.h>
@@ -40,20 +41,11 @@ TEST(PrintPoint, WritesCoordinatesSeparatedByCommasInTheDefaultFormat) {
   }
 }
 
-TEST(PointVector, ResizesToZerosCopiesIntoAnEmptyVectorAndAdds) {
+TEST(PointVector, ResizesToZeros) {
   PointVector p;
   EXPECT_EQ(p.dimension, 0);
+  EXPECT_EQ(p.values, nullptr);
   p.resize(3);
   EXPECT_EQ(p.dimension, 3);
   for (int j = 0; j < 3; ++j) EXPECT_EQ(p.values[j], 0.0);
-
-  const PointVector source = makePoint({1.5, -2.0, 4.0});
-  PointVector copy;
-  copy.copyFrom(source);  // takes the dimension of its source
-  ASSERT_EQ(copy.dimension, 3);
-  copy.add(source);
-  EXPECT_EQ(copy.values[0], 3.0);
-  EXPECT_EQ(copy.values[1], -4.0);
-  EXPECT_EQ(copy.values[2], 8.0);
-  EXPECT_EQ(source.values[0], 1.5);  // the source is untouched
 }
