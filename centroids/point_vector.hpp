@@ -16,6 +16,7 @@ struct PointVector {
 };
 
 /// Writes the coordinates separated by "," in the stream's number format: (0, 0.5) gives 0,0.5.
+/// In general notation with six digits that format is taken to be the suite's default one.
 void printPoint(std::ostream& out, const PointVector& p);
 
 }  // namespace centroids
