@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <thread>
 
 namespace centroids {
 
@@ -14,9 +15,16 @@ constexpr int kLanes = ObservationTable::kLanes;
 // Blocks whose nearest centres are found before they are added to the sums: 2,048 points, whose
 // coordinates (64 KiB in four dimensions) are still in cache when they are added.
 constexpr int kTileBlocks = 256;
-// Chunks of the threaded assignment per thread: enough for a thread that falls behind to be
-// made up for by the others.
-constexpr int kChunksPerThread = 4;
+// Blocks in a chunk of the threaded assignment: 1,024 points, whose coordinates (32 KiB in four
+// dimensions) are still in cache when their sums are added just after.
+constexpr int kChunkBlocks = 128;
+// How far the search for nearest centres may run ahead of the slowest sums, in chunks: the
+// chunks in between (8 MiB in four dimensions) mostly stay in cache until they are added.
+constexpr int kWindowChunks = 256;
+// The most coordinates in a group whose sums one thread adds (see assignOnPool). Two groups at
+// least: in four dimensions two groups of two did best on the benchmark file, better than one
+// group of four or four groups of one.
+constexpr int kGroupWidth = 8;
 // Rows of counts or sums that different threads write are whole 64-byte cache lines apart, so no
 // two rows share a line however the vector is aligned: a row of n values takes paddedRow(n).
 constexpr std::size_t kIntsPerLine = 64 / sizeof(int);
@@ -152,47 +160,119 @@ void KMeans::assignOnPool() {
   std::vector<const double*> centres;
   for (const Cluster& c : clusters) centres.push_back(c.centre.values.get());
 
-  // The nearest centre of every point, chunk by chunk, and each chunk's count of members per
-  // cluster.
-  const int chunkTarget = pool->size() * kChunksPerThread;
-  const int chunkBlocks = std::max(1, (blocks + chunkTarget - 1) / chunkTarget);
-  const int chunks = (blocks + chunkBlocks - 1) / chunkBlocks;
+  const int chunks = (blocks + kChunkBlocks - 1) / kChunkBlocks;
   const std::size_t countRow = paddedRow(k, kIntsPerLine);
+  // The coordinates split into groups, each added by one thread at a time, so that two or more
+  // threads add sums while the others find nearest centres.
+  const int groups = std::min(d, std::max(2, (d + kGroupWidth - 1) / kGroupWidth));
+  const std::size_t sumRow =
+      paddedRow(k * static_cast<std::size_t>((d + groups - 1) / groups), kDoublesPerLine);
   chunkCounts.assign(static_cast<std::size_t>(chunks) * countRow, 0);
-  pool->run(chunks, [&](int chunk) {
-    const int begin = chunk * chunkBlocks;
-    const int end = std::min(begin + chunkBlocks, blocks);
+  groupSums.assign(static_cast<std::size_t>(groups) * sumRow, 0.0);
+  if (chunkCapacity < chunks) {
+    chunkDone = std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(chunks));
+    chunkCapacity = chunks;
+  }
+  for (int chunk = 0; chunk < chunks; ++chunk) chunkDone[static_cast<std::size_t>(chunk)].store(false);
+  if (groupCapacity < groups) {
+    groupProgress = std::make_unique<GroupProgress[]>(static_cast<std::size_t>(groups));
+    groupCapacity = groups;
+  }
+  for (int g = 0; g < groups; ++g) groupProgress[static_cast<std::size_t>(g)].summed.store(0);
+  std::atomic<int> nextChunk{0};
+
+  // The nearest centre of the points of one chunk, and its count of members per cluster.
+  const auto assignChunk = [&](int chunk) {
+    const int begin = chunk * kChunkBlocks;
+    const int end = std::min(begin + kChunkBlocks, blocks);
     findNearest(kernel, points, centres, begin, end,
                 assignment.data() + static_cast<std::ptrdiff_t>(begin) * kLanes);
     int* count = chunkCounts.data() + static_cast<std::size_t>(chunk) * countRow;
     const int* nearest = assignment.data() + static_cast<std::ptrdiff_t>(begin) * kLanes;
     const int lanes = std::min(end * kLanes, points.size()) - begin * kLanes;
     for (int i = 0; i < lanes; ++i) ++count[nearest[i]];
-  });
-  for (int chunk = 0; chunk < chunks; ++chunk) {
-    for (std::size_t c = 0; c < k; ++c)
-      counts[c] += chunkCounts[static_cast<std::size_t>(chunk) * countRow + c];
-  }
-
-  // The sums, one task per coordinate j: it runs through coordinate j of every point in ascending
-  // order and adds it to its cluster's sum, so each cluster adds its members in member order, as
-  // addMembers does. (Splitting the points instead would need partial sums added in another
-  // order; gathering each cluster's members would jump about the table.) Each task keeps its k
-  // sums on cache lines of its own.
-  const std::size_t row = paddedRow(k, kDoublesPerLine);
-  columnSums.assign(static_cast<std::size_t>(d) * row, 0.0);
-  pool->run(d, [&](int j) {
-    double* sum = columnSums.data() + static_cast<std::size_t>(j) * row;
-    for (int b = 0; b < blocks; ++b) {
-      const double* coordinate = points.block(b) + static_cast<std::ptrdiff_t>(j) * kLanes;
+    chunkDone[static_cast<std::size_t>(chunk)].store(true, std::memory_order_release);
+  };
+  // Adds the coordinates of group g of the points of one chunk to their clusters' sums.
+  const auto sumChunk = [&](int chunk, int g) {
+    const int firstCoordinate = g * d / groups;
+    const int width = (g + 1) * d / groups - firstCoordinate;
+    double* sum = groupSums.data() + static_cast<std::size_t>(g) * sumRow;
+    const int begin = chunk * kChunkBlocks;
+    const int end = std::min(begin + kChunkBlocks, blocks);
+    for (int b = begin; b < end; ++b) {
+      const double* block = points.block(b) + static_cast<std::ptrdiff_t>(firstCoordinate) * kLanes;
       const int* nearest = assignment.data() + static_cast<std::ptrdiff_t>(b) * kLanes;
       const int lanes = std::min(kLanes, points.size() - b * kLanes);
-      for (int l = 0; l < lanes; ++l) sum[nearest[l]] = sum[nearest[l]] + coordinate[l];
+      for (int l = 0; l < lanes; ++l) {
+        double* row = sum + static_cast<std::size_t>(nearest[l]) * static_cast<std::size_t>(width);
+        for (int j = 0; j < width; ++j) row[j] = row[j] + block[j * kLanes + l];
+      }
+    }
+  };
+
+  // Every thread finds nearest centres chunk by chunk, in ascending order, and in between takes
+  // over the sums of any group of coordinates that no other thread is adding, carrying them
+  // through the chunks found so far. So the sums follow the assignment closely, over points still
+  // in cache, and yet each group's sums run through the points in ascending order: every cluster adds
+  // its members in member order, as addMembers does. (Splitting the points between threads
+  // instead would need partial sums added in another order.)
+  // A thread leaves when no chunk is left to find and every group still being added is held by
+  // another thread; a thread that held a group always looks again, so no group is left behind,
+  // and threads with nothing to do leave the processor to those with work.
+  pool->run(pool->size(), [&](int task) {
+    for (;;) {
+      bool held = false;     // a group this time round
+      bool waiting = false;  // groups not yet added through every chunk
+      int slowest = chunks;  // chunks added by the group furthest behind
+      for (int step = 0; step < groups; ++step) {
+        const int g = (task + step) % groups;
+        GroupProgress& group = groupProgress[static_cast<std::size_t>(g)];
+        const int done = group.summed.load(std::memory_order_acquire);
+        slowest = std::min(slowest, done);
+        if (done == chunks) continue;
+        waiting = true;
+        if (group.busy.exchange(true, std::memory_order_acquire)) continue;
+        held = true;
+        int chunk = group.summed.load(std::memory_order_relaxed);
+        for (; chunk < chunks && chunkDone[static_cast<std::size_t>(chunk)].load(std::memory_order_acquire);
+             ++chunk) {
+          sumChunk(chunk, g);
+        }
+        group.summed.store(chunk, std::memory_order_release);
+        group.busy.store(false, std::memory_order_release);
+      }
+      const int next = nextChunk.load(std::memory_order_relaxed);
+      if (next < chunks && next - slowest > kWindowChunks) {
+        std::this_thread::yield();  // let the sums catch up while the chunks are in cache
+        continue;
+      }
+      if (next < chunks) {
+        const int chunk = nextChunk.fetch_add(1, std::memory_order_relaxed);
+        if (chunk < chunks) {
+          assignChunk(chunk);
+          continue;
+        }
+      }
+      if (!waiting || !held) return;
+      std::this_thread::yield();  // the chunks this thread's group waits for are being found
     }
   });
+
   for (std::size_t c = 0; c < k; ++c) {
-    for (std::size_t j = 0; j < static_cast<std::size_t>(d); ++j)
-      sums[c * static_cast<std::size_t>(d) + j] = columnSums[j * row + c];
+    for (int chunk = 0; chunk < chunks; ++chunk)
+      counts[c] += chunkCounts[static_cast<std::size_t>(chunk) * countRow + c];
+  }
+  for (int g = 0; g < groups; ++g) {
+    const int firstCoordinate = g * d / groups;
+    const int width = (g + 1) * d / groups - firstCoordinate;
+    for (std::size_t c = 0; c < k; ++c) {
+      for (int j = 0; j < width; ++j) {
+        sums[c * static_cast<std::size_t>(d) + static_cast<std::size_t>(firstCoordinate + j)] =
+            groupSums[static_cast<std::size_t>(g) * sumRow + c * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(j)];
+      }
+    }
   }
 }
 

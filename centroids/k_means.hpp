@@ -3,6 +3,7 @@
 // to the mean of its members; the passes stop when no centre moves, or after kMaxPasses.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -86,10 +87,19 @@ class KMeans {
   Kernel kernel;
   std::unique_ptr<WorkerPool> pool;  // none: one thread
 
-  // Scratch of the threaded assignment: per chunk of points its members per cluster; per
-  // coordinate the sums of every cluster.
+  // Scratch of the threaded assignment (see assignOnPool): per chunk of points its members per
+  // cluster and whether its nearest centres are found; per group of coordinates the sums of every
+  // cluster and how far they are added.
+  struct alignas(64) GroupProgress {
+    std::atomic<bool> busy{false};  // a thread is adding this group
+    std::atomic<int> summed{0};     // chunks added
+  };
   std::vector<int> chunkCounts;
-  std::vector<double> columnSums;
+  std::unique_ptr<std::atomic<bool>[]> chunkDone;
+  int chunkCapacity = 0;
+  std::vector<double> groupSums;
+  std::unique_ptr<GroupProgress[]> groupProgress;
+  int groupCapacity = 0;
 };
 
 }  // namespace centroids
