@@ -51,6 +51,24 @@ void addMembers(const ObservationTable& points, int firstBlock, int endBlock,
   }
 }
 
+// Adds coordinates firstCoordinate to firstCoordinate + width - 1 of each point of blocks
+// firstBlock to endBlock - 1 to its cluster's row of `width` sums (`sums` holds the rows), in point
+// order. Width is the constant Width, or any width when Width is 0.
+template <int Width>
+void addGroup(const ObservationTable& points, const std::vector<int>& assignment, int firstCoordinate, int width,
+              int firstBlock, int endBlock, double* sums) {
+  const int w = Width > 0 ? Width : width;
+  for (int b = firstBlock; b < endBlock; ++b) {
+    const double* block = points.block(b) + static_cast<std::ptrdiff_t>(firstCoordinate) * kLanes;
+    const int* nearest = assignment.data() + static_cast<std::ptrdiff_t>(b) * kLanes;
+    const int lanes = std::min(kLanes, points.size() - b * kLanes);
+    for (int l = 0; l < lanes; ++l) {
+      double* row = sums + static_cast<std::size_t>(nearest[l]) * static_cast<std::size_t>(w);
+      for (int j = 0; j < w; ++j) row[j] = row[j] + block[j * kLanes + l];
+    }
+  }
+}
+
 }  // namespace
 
 KMeans::KMeans(int k, const ObservationTable& points)
@@ -200,14 +218,10 @@ void KMeans::assignOnPool() {
     double* sum = groupSums.data() + static_cast<std::size_t>(g) * sumRow;
     const int begin = chunk * kChunkBlocks;
     const int end = std::min(begin + kChunkBlocks, blocks);
-    for (int b = begin; b < end; ++b) {
-      const double* block = points.block(b) + static_cast<std::ptrdiff_t>(firstCoordinate) * kLanes;
-      const int* nearest = assignment.data() + static_cast<std::ptrdiff_t>(b) * kLanes;
-      const int lanes = std::min(kLanes, points.size() - b * kLanes);
-      for (int l = 0; l < lanes; ++l) {
-        double* row = sum + static_cast<std::size_t>(nearest[l]) * static_cast<std::size_t>(width);
-        for (int j = 0; j < width; ++j) row[j] = row[j] + block[j * kLanes + l];
-      }
+    switch (width) {  // the common widths with the loop over the coordinates unrolled
+      case 1: addGroup<1>(points, assignment, firstCoordinate, 1, begin, end, sum); break;
+      case 2: addGroup<2>(points, assignment, firstCoordinate, 2, begin, end, sum); break;
+      default: addGroup<0>(points, assignment, firstCoordinate, width, begin, end, sum);
     }
   };
 

@@ -2,7 +2,6 @@
 #include "worker_pool.hpp"
 
 #include <algorithm>
-#include <string>
 #include <system_error>
 
 #include "common/characters.hpp"
@@ -94,8 +93,9 @@ int chooseThreadCount(const char* setting, unsigned cores, std::ostream& err) {
   if (const std::optional<int> count = parseThreadCount(value)) return *count;
   // The value is shown only when it is printable ASCII, so the line is text in every mode.
   const bool printable = std::all_of(value.begin(), value.end(), [](char c) { return c >= ' ' && c <= '~'; });
-  err << "centroids: SUITE_THREADS" << (printable ? "=" + std::string(value) : std::string()) << " is not "
-      << "a whole number from 1 to " << kMaxThreads << "; using " << byCores
+  err << "centroids: SUITE_THREADS";
+  if (printable) err << '=' << value;
+  err << " is not a whole number from 1 to " << kMaxThreads << "; using " << byCores
       << (byCores == 1 ? " thread" : " threads") << " (one per core)\n";
   return byCores;
 }
