@@ -55,8 +55,8 @@ void addMembers(const ObservationTable& points, int firstBlock, int endBlock,
 // firstBlock to endBlock - 1 to its cluster's row of `width` sums (`sums` holds the rows), in point
 // order. Width is the constant Width, or any width when Width is 0.
 template <int Width>
-void addGroup(const ObservationTable& points, const std::vector<int>& assignment, int firstCoordinate, int width,
-              int firstBlock, int endBlock, double* sums) {
+void addGroup(const ObservationTable& points, const std::vector<int>& assignment, int firstCoordinate,
+              int width, int firstBlock, int endBlock, double* sums) {
   const int w = Width > 0 ? Width : width;
   for (int b = firstBlock; b < endBlock; ++b) {
     const double* block = points.block(b) + static_cast<std::ptrdiff_t>(firstCoordinate) * kLanes;

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace centroids {
 
@@ -16,20 +17,13 @@ void PointVector::resize(int d) {
 
 namespace {
 
-// Whether `out` writes a double in general notation with six significant digits and no padding:
-// then a coordinate is formatted here as the default number format does it (printf's %.6g, with
-// the exponent widened to three digits), without the stream's facet, which costs more per number
-// than all else of a large report.
-bool generalSixDigits(const std::ostream& out) {
-  const auto special = std::ios_base::floatfield | std::ios_base::showpos | std::ios_base::showpoint |
-                       std::ios_base::uppercase;
-  return (out.flags() & special) == 0 && out.precision() == 6 && out.width() == 0;
-}
-
-// Writes `v` as %.6g does, with an exponent of at least three digits (1e+006, 5e-005).
-void writeGeneral(std::ostream& out, double v) {
-  char text[40];
-  char* end = std::to_chars(text, text + sizeof text, v, std::chars_format::general, 6).ptr;
+// Formats `v` as printf's %.6g does, with an exponent of at least three digits (1e+006, 5e-005),
+// as the default number format writes it; returns the end of the text. std::to_chars rather than
+// the stream's facet, which costs more per number than all else of a large report. inf and nan
+// go through snprintf, which the facet uses, so that they read as the stream writes them.
+char* formatGeneral(double v, char* text, std::size_t size) {
+  if (!std::isfinite(v)) return text + std::snprintf(text, size, "%.6g", v);
+  char* end = std::to_chars(text, text + size, v, std::chars_format::general, 6).ptr;
   char* e = std::find(text, end, 'e');
   if (e != end) {
     char* digits = e + 2;  // after the sign, which %g always writes
@@ -40,20 +34,37 @@ void writeGeneral(std::ostream& out, double v) {
       end += 3 - count;
     }
   }
-  out.write(text, end - text);
+  return end;
 }
+
+constexpr std::size_t kNumberBytes = 40;  // "-1.23457e-308" and the like fit many times over
 
 }  // namespace
 
+bool printsGeneralSixDigits(const std::ostream& out) {
+  const auto special = std::ios_base::floatfield | std::ios_base::showpos | std::ios_base::showpoint |
+                       std::ios_base::uppercase;
+  return (out.flags() & special) == 0 && out.precision() == 6 && out.width() == 0;
+}
+
 void printPoint(std::ostream& out, const PointVector& p) {
-  const bool general = generalSixDigits(out);
+  const bool general = printsGeneralSixDigits(out);
   for (int i = 0; i < p.dimension; ++i) {
     if (i > 0) out << ',';
     if (general && std::isfinite(p.values[i])) {
-      writeGeneral(out, p.values[i]);
+      char text[kNumberBytes];
+      out.write(text, formatGeneral(p.values[i], text, sizeof text) - text);
     } else {
       out << p.values[i];  // other formats, and inf and nan, as the stream writes them
     }
+  }
+}
+
+void appendPoint(std::string& text, const double* values, int dimension) {
+  for (int i = 0; i < dimension; ++i) {
+    if (i > 0) text += ',';
+    char number[kNumberBytes];
+    text.append(number, formatGeneral(values[i], number, sizeof number));
   }
 }
 

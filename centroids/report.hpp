@@ -9,8 +9,10 @@
 namespace centroids {
 
 /// One block per cluster: "---- 第j个聚类 ----", "聚类中心：" and the centre, one line per member,
-/// and an empty line, flushed.
-void printReport(std::ostream& out, const KMeans& kMeans, int clusterCount, const ObservationTable& points);
+/// and an empty line, flushed. With `pool`, the member lines are formatted on its threads, a
+/// window of pieces at a time, and written in order: the same bytes.
+void printReport(std::ostream& out, const KMeans& kMeans, int clusterCount, const ObservationTable& points,
+                 WorkerPool* pool = nullptr);
 
 /// The starting centres, one line each, under a line that says where they come from.
 void printStartSteps(const common::Steps& steps, const KMeans& kMeans, int clusterCount);

@@ -30,7 +30,7 @@ void clusterObservations(std::istream& in, std::ostream& out, const RunSettings&
         kMeans.run();
       }
       printEndSteps(settings.steps, kMeans);
-      printReport(out, kMeans, observations.clusterCount, points);
+      printReport(out, kMeans, observations.clusterCount, points, kMeans.workers());
     } catch (const std::bad_alloc&) {
       out << fillFields(text::kNoMemory, {std::to_string(points.size()), std::to_string(points.dimension())})
           << std::endl;

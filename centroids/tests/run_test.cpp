@@ -124,3 +124,28 @@ TEST(Run, ReadsObservationsTxtInTheGivenFolderOrSaysItDoesNotOpen) {
   EXPECT_EQ(centroids::run(out, dir.path()), 0);
   EXPECT_EQ(gbkToUtf8(out.str()), kWorkedExample);
 }
+
+TEST(ClusterObservations, PrintsTheSameReportOnAnyNumberOfThreads) {
+  // 60,001 one-dimensional points 0, 10, 0, 10, ... and a last 2.5e-7: the first two are the
+  // centres and never move (2.5e-7 is nearer 0), so cluster 1 lists 30,001 points and cluster 2
+  // 30,000: more member lines than one window of pieces on three threads holds, and numbers in
+  // both notations.
+  std::string file = "60001 1 2\n";
+  std::string zeros, tens;
+  for (int i = 0; i < 30000; ++i) {
+    file += "0 10\n";
+    zeros += "0\n";
+    tens += "10\n";
+  }
+  file += "2.5e-7\n";
+  // The centre of cluster 1 is 2.5e-7 / 30001 = 8.33306e-12.
+  const std::string expected = "---- 第1个聚类 ----\n聚类中心：8.33306e-012\n" + zeros + "2.5e-007\n\n" +
+                               "---- 第2个聚类 ----\n聚类中心：10\n" + tens + "\n";
+  for (const int threads : {1, 2, 3, 16}) {
+    SCOPED_TRACE(threads);
+    std::istringstream in(file);
+    std::ostringstream out;
+    centroids::clusterObservations(in, out, {threads, {}});
+    EXPECT_EQ(gbkToUtf8(out.str()), expected);
+  }
+}
