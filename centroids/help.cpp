@@ -27,21 +27,18 @@ clustered.
 
 For each cluster j the program prints a heading line (in Chinese: "---- cluster j ----"), the
 centre after a Chinese label ("cluster centre:"), every member point on its own line in file
-order, and an empty line. A point is printed as its coordinates separated by commas (0,0.5). A cluster that ends a pass
-with no member keeps its centre and is printed without member lines. Numbers are printed with at
-most six significant digits.
+order, and an empty line. A point is printed as its coordinates separated by commas (0,0.5). A
+cluster that ends a pass with no member keeps its centre and is printed without member lines.
+Numbers are printed with at most six significant digits.
 
-Options:
-  --steps   also print every pass, in lines that start with "| ": the starting centres; for
-            each pass how many points changed cluster, the sum of the squared distances of the
-            points to the centres they joined, and every centre after the update with its number
-            of members; and why the passes ended. Without those lines the output is the same.
+With --steps the program also prints every pass, on lines that start with "| ", before the
+report: the starting centres; for each pass how many points changed cluster, the sum of the
+squared distances of the points to the centres they joined, and every centre after the update
+with its number of members; and why the passes ended. Without those lines the output is the same.
 
-Environment:
-  SUITE_THREADS=N   the number of threads of the passes, from 1 to 1024; by default one per
-                    core. The result is the same for every N. An invalid value is named on
-                    standard error and the default is used.
-  SUITE_TEXT=gbk|utf-8   the character set of the console (by default the locale's).
+The passes run on one thread per core; SUITE_THREADS=N (1 to 1024) sets the number of threads.
+The result is the same for every N. An invalid value is named on standard error and the default
+is used.
 
 Example:
   printf '4 2 2\n0 0\n0 1\n10 10\n10 11\n' > observations.txt
