@@ -1,3 +1,5 @@
+// A whole run: the report of valid files however laid out, the one line for files that cannot be
+// clustered, the file in a given folder, and the same report on any number of threads.
 #include "run.hpp"
 
 #include <gtest/gtest.h>
