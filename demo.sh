@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds the suite (Release) and runs every program once on its bundled sample data, each in a
-# scratch folder under build/demo, showing its console output (GBK turned into UTF-8 when the
-# terminal is UTF-8) and the files it wrote.
+# scratch folder under build/demo, showing its console output and the files it wrote. The programs
+# speak the locale's character set themselves (UTF-8 on a UTF-8 terminal, GBK otherwise).
 set -uo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
 source scripts/setup.sh
-ensure_packages cmake g++ make libgtest-dev gnuplot-nox
+ensure_packages cmake g++ make libgtest-dev gnuplot-nox graphviz fonts-wqy-microhei help2man
 
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null &&
   cmake --build build/release --parallel "$(nproc 2>/dev/null || echo 2)" >/dev/null || {
@@ -14,13 +14,8 @@ cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null &&
   exit 1
 }
 
-# Console text is GBK; show it as UTF-8 where the terminal expects that.
-show() {
-  case "$(locale charmap 2>/dev/null)" in
-    UTF-8) iconv -c -f GBK -t UTF-8 ;;
-    *) cat ;;
-  esac
-}
+# What the sample scripts pipe a program's text through: the programs convert it themselves.
+show() { cat; }
 export -f show
 
 # program:folder, in the order of the README's table.
@@ -59,7 +54,7 @@ done
 
 # Pictures of the runs that leave something to look at.
 pictures=$root/build/demo/pictures
-if [ -x "$root/build/release/plots/plots" ] && command -v gnuplot >/dev/null; then
+if [ -x "$root/build/release/plots/plots" ] && command -v gnuplot >/dev/null && command -v dot >/dev/null; then
   rm -rf "$pictures"
   drawn=""
   draw() {  # draw PROGRAM INPUT
@@ -67,7 +62,10 @@ if [ -x "$root/build/release/plots/plots" ] && command -v gnuplot >/dev/null; th
     drawn+=$(PLOTS=$root/build/release/plots/plots "$root/plots/draw.sh" "$1" "$2" "$pictures" | sed 's|.*/|   |')$'\n'
   }
   [ -e "$root/build/demo/neuronet/Array.txt" ] && draw neuronet "$root/build/demo/neuronet"
-  draw centroids "$root/build/demo/centroids.console"
+  # The programs whose pictures come from their console output, saved above as PROGRAM.console.
+  for program in itemsets infogain gainratio probtally probtally2 centroids medoids; do
+    draw "$program" "$root/build/demo/$program.console"
+  done
   [ -d "$root/build/demo/gridmap" ] && draw gridmap "$root/build/demo/gridmap"
   if [ -n "$drawn" ]; then
     printf '\n======== pictures (in build/demo/pictures) ========\n%s' "$drawn"

@@ -1,5 +1,6 @@
 // gridmap on the fuzzer's bytes as its input files: the bytes before the first NUL are input.txt,
 // those after it 非标准数据测试.txt; without a NUL the non-standard file is missing (and created).
+// The step lines are on, so their writer sees every value the input can lead to.
 #include <string_view>
 
 #include "common/files.hpp"
@@ -20,6 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::filesystem::create_directories(common::dataPath({names::kDataFolder, names::kOutputFolder}));
   fuzz::Sink out;
-  gridmap::run(out, std::filesystem::path());
+  gridmap::run(out, common::Steps(&out));
   return 0;
 }

@@ -2,5 +2,6 @@ if(TARGET infogain_lib)
   add_fuzz_target(NAME infogain SOURCE infogain_fuzz.cpp LIBS infogain_lib
                   SEEDS infogain/samples/stdin-infogain.txt
                         infogain/tests/golden/missing_attribute/stdin.txt
-                        infogain/tests/golden/no_training_data/stdin.txt)
+                        infogain/tests/golden/no_training_data/stdin.txt
+                        infogain/tests/golden/steps_example/stdin.txt)
 endif()

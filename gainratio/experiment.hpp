@@ -12,7 +12,13 @@
 namespace gainratio {
 
 constexpr int kTestRows = 30;
-constexpr int repetitionCount = 2;
+constexpr int kRepetitionCount = 2;
+
+using SampleTable = std::array<SampleRow, kSampleCount>;
+
+/// The built-in table sorted by columns 1, 2, 3 and then 4; the draws pick rows by their position
+/// in the order this leaves, ties included. A run orders it once and only reads it after that.
+SampleTable orderedSampleTable();
 
 /// How the test rows of one repetition fared against its rules; the three add up to kTestRows.
 struct RecognitionCounts {
@@ -21,22 +27,17 @@ struct RecognitionCounts {
   int cannotCount = 0;
 };
 
-/// Everything one run works on. The sample table is ordered once and only read after that; the
-/// training set (inside the grower), the test set and the rules are refilled by every repetition.
-struct Experiment {
-  std::array<SampleRow, kSampleCount> sampleTable = kIrisTable;
-  std::array<SampleRow, kTestRows> testSet{};
+/// Everything one repetition works on, made fresh for each: the training set and the node count
+/// (inside the grower), the test set, and the rules with their count.
+struct Repetition {
   TreeGrower grower;  // holds trainingSet and treeNodeCount
-  RuleSet rules;      // holds ruleTable and ruleCount
+  std::array<SampleRow, kTestRows> testSet{};
+  RuleSet rules;  // holds ruleTable and ruleCount
 
-  /// Sorts the sample table by columns 1, 2, 3 and then 4; the draws pick rows by their position
-  /// in the order this leaves, ties included.
-  void orderSampleTable();
-
-  /// Draws kTrainingRows distinct rows of the sample table at random (rand() % 150, drawn again
+  /// Draws kTrainingRows distinct rows of `sampleTable` at random (rand() % 150, drawn again
   /// while the row is taken) into the training set, puts the rows left over into the test set in
   /// table order, and renumbers both sets from 1.
-  void drawSets(common::RuntimeRandom& rng);
+  void drawSets(const SampleTable& sampleTable, common::RuntimeRandom& rng);
 
   /// Classifies every test row by the first rule that matches it.
   RecognitionCounts recognizeTestSet() const;

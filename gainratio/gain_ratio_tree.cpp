@@ -7,7 +7,7 @@
 
 namespace gainratio {
 
-double gainRatio(std::span<SampleRow> rows, int attribute) {
+GainRatioTerms gainRatioTerms(std::span<SampleRow> rows, int attribute) {
   const auto column = static_cast<std::size_t>(attributeColumn(attribute));
   const double count = static_cast<double>(rows.size());
 
@@ -47,9 +47,14 @@ double gainRatio(std::span<SampleRow> rows, int attribute) {
     start = end;
   }
 
-  if (splitInfo == 0.0) return -10000.0;
-  return (h - expected) / splitInfo;
+  GainRatioTerms terms;
+  terms.gain = h - expected;
+  terms.splitInfo = splitInfo;
+  terms.ratio = splitInfo == 0.0 ? kSingleValueRatio : terms.gain / splitInfo;
+  return terms;
 }
+
+double gainRatio(std::span<SampleRow> rows, int attribute) { return gainRatioTerms(rows, attribute).ratio; }
 
 std::vector<SampleRow> TreeGrower::pathSubset(const TreeNode& node) {
   sortRows(trainingSet, 0);
@@ -58,8 +63,7 @@ std::vector<SampleRow> TreeGrower::pathSubset(const TreeNode& node) {
     bool selected = true;
     for (int a = 0; a < kAttributeCount; ++a) {
       const auto slot = static_cast<std::size_t>(a);
-      if (node.onPath[slot] == 1 &&
-          row[static_cast<std::size_t>(attributeColumn(a))] != node.pathValue[slot]) {
+      if (node.onPath[slot] && row[static_cast<std::size_t>(attributeColumn(a))] != node.pathValue[slot]) {
         selected = false;
       }
     }
@@ -85,7 +89,7 @@ std::unique_ptr<TreeNode> TreeGrower::buildRoot() {
 
   // A training set of one class is a single leaf.
   if (const int classCode = pureClass(*root); classCode != 0) {
-    root->isLeaf = 1;
+    root->isLeaf = true;
     return root;
   }
 
@@ -105,9 +109,9 @@ std::unique_ptr<TreeNode> TreeGrower::buildRoot() {
 int TreeGrower::bestAttribute(const TreeNode& node) {
   std::vector<SampleRow> rows = pathSubset(node);
   double best = -1.0;
-  int result = noAttribute;
+  int result = kNoAttribute;
   for (int a = 0; a < kAttributeCount; ++a) {
-    if (node.onPath[static_cast<std::size_t>(a)] == 1) continue;
+    if (node.onPath[static_cast<std::size_t>(a)]) continue;
     const double ratio = gainRatio(rows, a);
     if (ratio > best) {
       best = ratio;
@@ -118,7 +122,7 @@ int TreeGrower::bestAttribute(const TreeNode& node) {
 }
 
 void TreeGrower::expandNode(TreeNode& node) {
-  if (node.isLeaf == 1) return;
+  if (node.isLeaf) return;
   const int attribute = node.splitAttribute;
   assert(attribute >= 0 && attribute < kAttributeCount);
   const auto slot = static_cast<std::size_t>(attribute);
@@ -137,25 +141,24 @@ void TreeGrower::expandNode(TreeNode& node) {
     child->classCode = node.classCode;
     child->onPath = node.onPath;
     child->pathValue = node.pathValue;
-    child->onPath[slot] = 1;
+    child->onPath[slot] = true;
     child->pathValue[slot] = value;
     node.branchValues.push_back(value);
     node.children.push_back(std::move(child));
     start = end;
   }
-  node.branchValues.push_back(kEndMarker);
 
   // Each child's subtree is complete before the next child is looked at.
   for (const std::unique_ptr<TreeNode>& child : node.children) {
     if (const int classCode = pureClass(*child); classCode != 0) {
-      child->isLeaf = 1;
+      child->isLeaf = true;
       child->classCode = classCode;
       continue;
     }
     child->splitAttribute = bestAttribute(*child);
-    if (child->splitAttribute == noAttribute) {
+    if (child->splitAttribute == kNoAttribute) {
       // Rows that agree on every attribute but not on the class: the first row decides.
-      child->isLeaf = 1;
+      child->isLeaf = true;
       child->classCode = pathSubset(*child).front()[kClassColumn];
       continue;
     }

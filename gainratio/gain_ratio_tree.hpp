@@ -12,31 +12,38 @@ namespace gainratio {
 
 constexpr int kTrainingRows = 120;
 /// bestAttribute's answer when every attribute left has a single value among the node's rows.
-constexpr int noAttribute = -1;
-/// Closes a node's branch values; no attribute value of the data is -1.0.
-constexpr double kEndMarker = -1.0;
-/// Branch slots of a node, the end marker included. A node's rows are training rows, so it can
-/// never have more branches than there are training rows.
-constexpr int kBranchSlots = 200;
-static_assert(kTrainingRows < kBranchSlots, "a node could run out of branch slots");
+constexpr int kNoAttribute = -1;
+/// The gain ratio of an attribute that has a single value among the rows (split information 0).
+constexpr double kSingleValueRatio = -10000.0;
 
 /// A node of the tree. Its path subset is the training rows whose value of attribute a equals
-/// pathValue[a] for every a with onPath[a] = 1; it is never empty.
+/// pathValue[a] for every a with onPath[a] set; it is never empty.
 struct TreeNode {
-  int isLeaf = 0;
+  bool isLeaf = false;
   double classCode = 0.0;  // of a leaf; 0.0 in inner nodes
-  std::array<int, kAttributeCount> onPath{};
+  std::array<bool, kAttributeCount> onPath{};
   std::array<double, kAttributeCount> pathValue{-1.0, -1.0, -1.0, -1.0};
   int splitAttribute = 0;  // the attribute an inner node tests
-  /// Ascending values of splitAttribute, one per child, then kEndMarker; empty in a leaf.
+  /// Ascending values of splitAttribute, one per child; empty in a leaf.
   std::vector<double> branchValues;
   std::vector<std::unique_ptr<TreeNode>> children;  // children[k] belongs to branchValues[k]
 };
 
-/// Gain ratio of `attribute` (0 to 3) over `rows`: (H - E) / SI with the class entropy H, the
+/// The terms of a gain ratio: the information gain H - E and the split information SI.
+struct GainRatioTerms {
+  double gain = 0.0;
+  double splitInfo = 0.0;
+  double ratio = 0.0;  // gain / splitInfo, or kSingleValueRatio when splitInfo is 0
+};
+
+/// Gain ratio of `attribute` (0 to 3) over `rows`, with its terms: the class entropy H, the
 /// expected entropy E of the groups of equal attribute value and their split information SI, all
-/// in natural logarithms; -10000.0 when all rows share one value (SI = 0). Computed in one fixed
-/// order, so two attributes splitting the rows alike give bit-identical ratios. Reorders `rows`.
+/// in natural logarithms; the ratio is kSingleValueRatio when all rows share one value (SI = 0).
+/// Computed in one fixed order, so two attributes splitting the rows alike give bit-identical
+/// ratios, and the result does not depend on the order of `rows`. Reorders `rows`.
+GainRatioTerms gainRatioTerms(std::span<SampleRow> rows, int attribute);
+
+/// gainRatioTerms(rows, attribute).ratio.
 double gainRatio(std::span<SampleRow> rows, int attribute);
 
 /// Grows the tree of one repetition from `trainingSet` and counts the nodes it creates.
@@ -59,7 +66,7 @@ struct TreeGrower {
   std::unique_ptr<TreeNode> buildRoot();
 
   /// The attribute to test at a node below the root: the largest gain ratio among the attributes
-  /// not yet on its path, the lowest index among equals; noAttribute when each has a single value.
+  /// not yet on its path, the lowest index among equals; kNoAttribute when each has a single value.
   int bestAttribute(const TreeNode& node);
 
   /// Gives the node one child per distinct value of its splitAttribute, in ascending order, and

@@ -12,6 +12,9 @@ namespace gainratio {
 /// attribute a (0.0: any value), column 5 the class it gives.
 using RuleRow = std::array<double, 6>;
 
+/// firstMatch's answer when no rule matches a row.
+constexpr int kNoRule = -1;
+
 /// The rule table of one repetition. A tree over the training rows has at most one leaf per row,
 /// so it never holds more than kTrainingRows rules.
 struct RuleSet {
@@ -21,6 +24,9 @@ struct RuleSet {
   /// Appends one rule per leaf below `node`, leaves from left to right (children in ascending
   /// branch value). Uses the grower's training set to find the leaves.
   void extractRules(TreeGrower& grower, TreeNode& node);
+
+  /// The number of the first rule that `row` meets, or kNoRule.
+  int firstMatch(const SampleRow& row) const;
 };
 
 /// Whether `row` meets every condition of `rule`: equal value (exactly) wherever the rule's

@@ -1,79 +1,84 @@
 // The entry of gainratio: two repetitions of split, tree, rules and recognition, then averages.
 #include "run.hpp"
 
-#include <array>
-#include <cstddef>
 #include <ostream>
 
 #include "common/number_format.hpp"
-#include "common/random.hpp"
-#include "experiment.hpp"
 #include "texts.hpp"
+#include "worked_steps.hpp"
 
 namespace gainratio {
 namespace {
 
-/// The figures of one repetition that enter the averages.
-struct RepetitionFigures {
-  double rightRate = 0.0;
-  double wrongRate = 0.0;
-  double cannotRate = 0.0;
-  double nodeCount = 0.0;
-};
+/// Empty lines between the listing of the training set and that of the test set.
+constexpr int kBlankLinesBetweenSets = 5;
 
-void runExperiment(std::ostream& out) {
-  Experiment experiment;
-  common::RuntimeRandom rng;  // never seeded: every run draws the same sets
-  std::array<RepetitionFigures, repetitionCount> figures;
+void runExperiment(std::ostream& out, std::optional<std::uint32_t> seed, const common::Steps& steps) {
+  const SampleTable sampleTable = orderedSampleTable();
+  common::RuntimeRandom rng;  // unseeded it starts at state 1: every such run draws the same sets
+  if (seed) rng.srand(*seed);
+
+  // Both repetitions draw from the one generator, so the second split differs from the first.
+  RepetitionFigures sum;
   double ruleSum = 0.0;
-
-  experiment.orderSampleTable();
-  for (int r = 0; r < repetitionCount; ++r) {
-    TreeGrower& grower = experiment.grower;
-    grower.treeNodeCount = 0;
-    experiment.rules.ruleCount = 0;
-
-    // Split, grow the tree, list both sets.
-    experiment.drawSets(rng);
-    const auto root = grower.buildRoot();
-    grower.expandNode(*root);
-    printRows(out, grower.trainingSet);
-    for (int i = 0; i < 5; ++i) out << std::endl;
-    printRows(out, experiment.testSet);
-
-    // Rules, recognition and the repetition's report.
-    experiment.rules.extractRules(grower, *root);
-    const RecognitionCounts counts = experiment.recognizeTestSet();
-    RepetitionFigures& figure = figures[static_cast<std::size_t>(r)];
-    figure.rightRate = counts.rightCount / 30.0;
-    figure.wrongRate = counts.wrongCount / 30.0;
-    figure.cannotRate = counts.cannotCount / 30.0;
-    figure.nodeCount = grower.treeNodeCount;
-    out << text::kRepetition << r << std::endl;
-    out << text::kRecogRight << figure.rightRate << std::endl;
-    out << text::kRecogWrong << figure.wrongRate << std::endl;
-    out << text::kRecogCannot << figure.cannotRate << std::endl;
-    out << text::kNodeNumber << grower.treeNodeCount << std::endl;
-    ruleSum += experiment.rules.ruleCount;
+  for (int r = 0; r < kRepetitionCount; ++r) {
+    Repetition current;  // fresh tables: no nodes and no rules yet
+    current.drawSets(sampleTable, rng);
+    const RepetitionFigures figures = runRepetition(out, current, r, steps);
+    sum.rightRate += figures.rightRate;
+    sum.wrongRate += figures.wrongRate;
+    sum.cannotRate += figures.cannotRate;
+    sum.nodeCount += figures.nodeCount;
+    ruleSum += figures.ruleCount;
   }
 
   // Averages over the repetitions.
-  RepetitionFigures sum;
-  for (const RepetitionFigures& figure : figures) {
-    sum.rightRate += figure.rightRate;
-    sum.wrongRate += figure.wrongRate;
-    sum.cannotRate += figure.cannotRate;
-    sum.nodeCount += figure.nodeCount;
-  }
-  out << text::kAverageRight << sum.rightRate / 2.0 << std::endl;
-  out << text::kAverageWrong << sum.wrongRate / 2.0 << std::endl;
-  out << text::kAverageCannot << sum.cannotRate / 2.0 << std::endl;
-  out << text::kAverageNodes << sum.nodeCount / 2.0 << std::endl;
-  out << text::kAverageRules << ruleSum / 2.0 << std::endl;
+  const double repetitions = kRepetitionCount;
+  out << text::kAverageRight << sum.rightRate / repetitions << std::endl;
+  out << text::kAverageWrong << sum.wrongRate / repetitions << std::endl;
+  out << text::kAverageCannot << sum.cannotRate / repetitions << std::endl;
+  out << text::kAverageNodes << sum.nodeCount / repetitions << std::endl;
+  out << text::kAverageRules << ruleSum / repetitions << std::endl;
   out << text::kClosing << std::endl;
 }
 
 }  // namespace
+
+RepetitionFigures runRepetition(std::ostream& out, Repetition& current, int repetition,
+                                const common::Steps& steps) {
+  TreeGrower& grower = current.grower;
+  if (steps) {
+    steps.line() << "repetition " << repetition << ": " << kTrainingRows << " training rows drawn, "
+                 << kTestRows << " test rows left\n";
+  }
+
+  // Grow the tree, list both sets.
+  const auto root = grower.buildRoot();
+  grower.expandNode(*root);
+  showTree(steps, grower, *root);
+  printRows(out, grower.trainingSet);
+  for (int i = 0; i < kBlankLinesBetweenSets; ++i) out << std::endl;
+  printRows(out, current.testSet);
+
+  // Rules, recognition and the repetition's report.
+  current.rules.extractRules(grower, *root);
+  showRules(steps, current.rules);
+  const RecognitionCounts counts = current.recognizeTestSet();
+  showRecognition(steps, current);
+  const double testRows = kTestRows;
+  RepetitionFigures figures;
+  figures.rightRate = counts.rightCount / testRows;
+  figures.wrongRate = counts.wrongCount / testRows;
+  figures.cannotRate = counts.cannotCount / testRows;
+  figures.nodeCount = grower.treeNodeCount;
+  figures.ruleCount = current.rules.ruleCount;
+  out << text::kRepetition << repetition << std::endl;
+  out << text::kRecogRight << figures.rightRate << std::endl;
+  out << text::kRecogWrong << figures.wrongRate << std::endl;
+  out << text::kRecogCannot << figures.cannotRate << std::endl;
+  out << text::kNodeNumber << grower.treeNodeCount << std::endl;
+  return figures;
+}
 
 int runGuarded(std::ostream& out, const std::function<void()>& body) {
   try {
@@ -84,9 +89,9 @@ int runGuarded(std::ostream& out, const std::function<void()>& body) {
   return 0;
 }
 
-int run(std::ostream& out) {
+int run(std::ostream& out, std::optional<std::uint32_t> seed, const common::Steps& steps) {
   common::useDefaultNumberFormat(out);
-  return runGuarded(out, [&out] { runExperiment(out); });
+  return runGuarded(out, [&out, seed, &steps] { runExperiment(out, seed, steps); });
 }
 
 }  // namespace gainratio

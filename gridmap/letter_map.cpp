@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/random.hpp"
+#include "map_output.hpp"
 
 namespace gridmap {
 
@@ -37,20 +38,18 @@ void initialiseWeights(MapState& state, common::RuntimeRandom& rng) {
   }
 }
 
-void clearDistances(MapState& state) {
-  for (auto& row : state.distances) row.fill(0.0);
-}
-
-void findWinner(MapState& state, int p) {
+Winner findWinner(MapState& state, int p) {
   const Window window = currentWindow(state);
+  bool found = false;
   for (int r = window.firstRow; r <= window.lastRow; ++r) {
     for (int c = window.firstCol; c <= window.lastCol; ++c) {
       if (state.taken[r][c] == kTakenMark) continue;
-      state.distances[r][c] = squaredDistance(state.patterns[p], state.nodeWeights[r][c]);
-      if (state.distances[r][c] < state.bestDistance) {
-        state.bestDistance = state.distances[r][c];
+      const double distance = squaredDistance(state.patterns[p], state.nodeWeights[r][c]);
+      if (distance < state.bestDistance) {
+        state.bestDistance = distance;
         state.winnerRow = r;
         state.winnerCol = c;
+        found = true;
       }
     }
   }
@@ -58,6 +57,7 @@ void findWinner(MapState& state, int p) {
   if (state.iteration > 0 && state.bestDistance <= kTolerance) {
     state.taken[state.winnerRow][state.winnerCol] = kTakenMark;
   }
+  return {state.winnerRow, state.winnerCol, state.bestDistance, found};
 }
 
 void updateNeighbourhood(MapState& state, int p) {
@@ -86,18 +86,25 @@ void decayParameters(MapState& state) {
   state.windowHeight = static_cast<int>(state.windowHeight * f);
 }
 
-void trainLetter(MapState& state, int p) {
+void trainLetter(MapState& state, int p, common::Steps steps) {
   state.centerRow = kStartRow;
   state.centerCol = kStartCol;
   while (state.iteration < kPassLimit) {
-    clearDistances(state);
-    findWinner(state, p);
+    const Winner winner = findWinner(state, p);
     updateNeighbourhood(state, p);
+    if (steps)
+      writePassStep(steps, state.letters[p], state.iteration + 1, winner, state.rate, currentWindow(state));
     if (state.bestDistance <= kTolerance) break;
     ++state.iteration;
     decayParameters(state);
   }
   state.iterationCounts[p] = state.iteration + 1;
+  if (steps) {
+    // findWinner marked the winner exactly when the loop stopped on convergence after pass 1.
+    const bool claimed = state.bestDistance <= kTolerance && state.iteration > 0;
+    writeClaimStep(steps, state.letters[p], state.iterationCounts[p], claimed, state.winnerRow,
+                   state.winnerCol);
+  }
 
   // Start values for the next letter; the winner is left as it is.
   state.windowWidth = kStartWidth;
@@ -107,19 +114,21 @@ void trainLetter(MapState& state, int p) {
   state.bestDistance = kStartDistance;
 }
 
-void recognise(MapState& state, const Pattern& pattern) {
-  clearDistances(state);
+Winner recognise(MapState& state, const Pattern& pattern) {
   state.bestDistance = kStartDistance;
+  bool found = false;
   for (int r = 0; r < kMapRows; ++r) {
     for (int c = 0; c < kMapCols; ++c) {
-      state.distances[r][c] = squaredDistance(pattern, state.nodeWeights[r][c]);
-      if (state.distances[r][c] < state.bestDistance) {
-        state.bestDistance = state.distances[r][c];
+      const double distance = squaredDistance(pattern, state.nodeWeights[r][c]);
+      if (distance < state.bestDistance) {
+        state.bestDistance = distance;
         state.winnerRow = r;
         state.winnerCol = c;
+        found = true;
       }
     }
   }
+  return {state.winnerRow, state.winnerCol, state.bestDistance, found};
 }
 
 }  // namespace gridmap

@@ -1,11 +1,33 @@
 // Text layouts of gridmap's result files and console listing, written to any stream.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <ostream>
+#include <string_view>
 
+#include "common/steps.hpp"
 #include "letter_map.hpp"
 
 namespace gridmap {
+
+/// The position of the first "{}" in the GBK text `pattern` from `from` on (its size when there is
+/// none); the second byte of a GBK character, which may be a brace, is never taken for one.
+std::size_t findField(std::string_view pattern, std::size_t from);
+
+/// Writes the text template `pattern` with each "{}" filled by the next of `fields`, written in the
+/// stream's format; a template with fewer holes than fields gets the rest at its end.
+template <typename... Fields>
+void writeTemplate(std::ostream& out, std::string_view pattern, const Fields&... fields) {
+  std::size_t at = 0;
+  const auto fill = [&](const auto& field) {
+    const std::size_t hole = findField(pattern, at);
+    out << pattern.substr(at, hole - at) << field;
+    at = std::min(hole + 2, pattern.size());
+  };
+  (fill(fields), ...);
+  out << pattern.substr(at);
+}
 
 /// `value` in fixed notation with `digits` digits after the point, as printf's "%.*f" writes it.
 void writeFixed(std::ostream& out, double value, int digits);
@@ -32,5 +54,13 @@ void writeWinner(std::ostream& out, int r, int c);
 
 /// "X's winner is Node[r + 1][c + 1]" and two flushed ends of line.
 void writeReportLine(std::ostream& out, char letter, int r, int c);
+
+/// The step line of one training pass (counted from 1): the winner, its squared distance (marked
+/// "kept" when no node searched was closer), the rate the window was pulled by, and that window.
+void writePassStep(common::Steps steps, char letter, int pass, const Winner& winner, double rate,
+                   const Window& window);
+
+/// The step line that ends a letter's training: the node it claimed, or why it claimed none.
+void writeClaimStep(common::Steps steps, char letter, int passes, bool claimed, int r, int c);
 
 }  // namespace gridmap

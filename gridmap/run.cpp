@@ -1,6 +1,7 @@
 // gridmap's run: the order of the steps and the files each of them opens.
 #include "run.hpp"
 
+#include <filesystem>
 #include <memory>
 
 #include "common/files.hpp"
@@ -15,53 +16,38 @@ namespace gridmap {
 
 namespace {
 
-std::filesystem::path inputPath(const std::filesystem::path& base, const char8_t* name) {
-  return common::dataPath(base, {names::kDataFolder, names::kInputFolder, name});
+std::filesystem::path inputPath(const char8_t* name) {
+  return common::dataPath({names::kDataFolder, names::kInputFolder, name});
 }
 
-std::filesystem::path outputPath(const std::filesystem::path& base, const char8_t* name) {
-  return common::dataPath(base, {names::kDataFolder, names::kOutputFolder, name});
+auto openResult(const char8_t* name) {
+  return common::openOutputFile(common::dataPath({names::kDataFolder, names::kOutputFolder, name}));
 }
 
 // Recognition of every pattern in `state.patterns`, one report line each.
 void recogniseAll(MapState& state, std::ostream& report) {
   for (int p = 0; p < kLetterCount; ++p) {
-    recognise(state, state.patterns[p]);
-    writeReportLine(report, state.letters[p], state.winnerRow, state.winnerCol);
+    const Winner winner = recognise(state, state.patterns[p]);
+    writeReportLine(report, state.letters[p], winner.row, winner.col);
   }
 }
 
 }  // namespace
 
-void MapFiles::closeTrainingResults() {
-  winners.close();
-  winningWeights.close();
-  allWeights.close();
-  iterationCounts.close();
-}
-
-bool readPatterns(MapState& state, MapFiles& files, common::RuntimeRandom& rng,
-                  const std::filesystem::path& base) {
+void readPatterns(MapState& state, std::istream& input, common::RuntimeRandom& rng) {
   for (auto& row : state.taken) row.fill(0);
-  files.trainingInput = common::openReadCreating(inputPath(base, names::kTrainingInput));
-  if (!files.trainingInput.is_open()) return false;
-  readPatternValues(files.trainingInput, state.patterns);
+  readPatternValues(input, state.patterns);
 
-  auto echo = common::openOutputFile(outputPath(base, names::kPatternEcho));
+  auto echo = openResult(names::kPatternEcho);
   writePatternEcho(state, echo);
   initialiseWeights(state, rng);
-  auto initial = common::openOutputFile(outputPath(base, names::kInitialWeights));
+  auto initial = openResult(names::kInitialWeights);
   writeInitialWeights(state, initial);
-  return true;
 }
 
-void writeTrainingResults(const MapState& state, MapFiles& files, std::ostream& console,
-                          const std::filesystem::path& base) {
-  files.iterationCounts = common::openOutputFile(outputPath(base, names::kIterationCounts));
+void writeTrainingResults(const MapState& state, const TrainingResultFiles& files, std::ostream& console) {
   writeIterationCounts(state, files.iterationCounts);
 
-  files.allWeights = common::openOutputFile(outputPath(base, names::kAllWeights));
-  files.winningWeights = common::openOutputFile(outputPath(base, names::kWinningWeights));
   for (int r = 0; r < kMapRows; ++r) {
     for (int c = 0; c < kMapCols; ++c) {
       console << "\n\n\n";
@@ -71,7 +57,6 @@ void writeTrainingResults(const MapState& state, MapFiles& files, std::ostream& 
   }
 
   // The taken nodes in row-major order, whichever letter claimed them.
-  files.winners = common::openOutputFile(outputPath(base, names::kWinners));
   for (int r = 0; r < kMapRows; ++r) {
     for (int c = 0; c < kMapCols; ++c) {
       if (state.taken[r][c] != kTakenMark) continue;
@@ -83,39 +68,52 @@ void writeTrainingResults(const MapState& state, MapFiles& files, std::ostream& 
   }
 }
 
-void standardTest(MapState& state, const std::filesystem::path& base) {
-  auto report = common::openOutputFile(outputPath(base, names::kStandardReport));
+void standardTest(MapState& state, std::ostream& report) { recogniseAll(state, report); }
+
+void nonStandardTest(MapState& state, std::istream& input, std::ostream& report) {
+  readPatternValues(input, state.patterns);
   recogniseAll(state, report);
 }
 
-bool nonStandardTest(MapState& state, MapFiles& files, const std::filesystem::path& base) {
-  auto report = common::openOutputFile(outputPath(base, names::kNonStandardReport));
-  files.nonStandardInput = common::openReadCreating(inputPath(base, names::kNonStandardInput));
-  if (!files.nonStandardInput.is_open()) return false;
-  // Values that cannot be read keep the training pattern's value.
-  readPatternValues(files.nonStandardInput, state.patterns);
-  recogniseAll(state, report);
-  return true;
-}
-
-int run(std::ostream& out, const std::filesystem::path& base) {
+int run(std::ostream& out, common::Steps steps) {
   common::useDefaultNumberFormat(out);
   auto state = std::make_unique<MapState>();  // 30 KB: kept off the stack
-  MapFiles files;
-  common::RuntimeRandom rng;  // never seeded: every run starts from the same weights
+  common::RuntimeRandom rng;                  // never seeded: every run starts from the same weights
 
-  if (!readPatterns(*state, files, rng, base)) {
+  // Both inputs and the four training result files stay open until the run ends. As locals they
+  // close in reverse order of opening when run returns; no file's bytes depend on that order, only
+  // the order in which files that fail to close are reported.
+  auto trainingInput = common::openReadCreating(inputPath(names::kTrainingInput));
+  if (!trainingInput.is_open()) {
     out << text::kCannotOpenInput;
     return 0;
   }
-  for (int p = 0; p < kLetterCount; ++p) trainLetter(*state, p);
-  writeTrainingResults(*state, files, out, base);
+  readPatterns(*state, trainingInput, rng);
+  for (int p = 0; p < kLetterCount; ++p) trainLetter(*state, p, steps);
+
+  auto iterationCounts = openResult(names::kIterationCounts);
+  auto allWeights = openResult(names::kAllWeights);
+  auto winningWeights = openResult(names::kWinningWeights);
+  auto winners = openResult(names::kWinners);
+  writeTrainingResults(*state, {iterationCounts, allWeights, winningWeights, winners}, out);
   out << std::endl;
 
-  standardTest(*state, base);
-  if (!nonStandardTest(*state, files, base)) out << text::kCannotOpenInput;
-  files.closeTrainingResults();
+  {
+    auto report = openResult(names::kStandardReport);
+    standardTest(*state, report);
+  }
+  auto nonStandardReport = openResult(names::kNonStandardReport);
+  auto nonStandardInput = common::openReadCreating(inputPath(names::kNonStandardInput));
+  if (!nonStandardInput.is_open()) {
+    out << text::kCannotOpenInput;  // the non-standard report stays empty
+    return 0;
+  }
+  nonStandardTest(*state, nonStandardInput, nonStandardReport);
   return 0;
+}
+
+int runOnConsole(common::Console& console, const common::Options& options) {
+  return run(console.out, common::Steps(options.steps ? &console.out : nullptr));
 }
 
 }  // namespace gridmap

@@ -2,117 +2,84 @@
 #include "id3_tree.hpp"
 
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <utility>
 
+#include "tree_steps.hpp"
+
 namespace infogain {
 
-std::vector<std::string> candidateAttributes() { return {"Outlook", "Temperature", "Humidity", "Wind"}; }
+namespace {
 
-double labelEntropy(const TrainingSet& set, SampleTable samples, const std::string& attribute,
-                    const std::string& value, bool wholeSet) {
-  // Count the classes of the selected samples in the first column bearing the attribute's title.
-  std::size_t negative = 0;
-  std::size_t positive = 0;
+// The first of columns 1 to 5 titled `attribute`, the column whose cells select the samples of a
+// value (the class column only when no attribute column bears the title).
+std::optional<int> firstTitledColumn(const TrainingSet& set, const std::string& attribute) {
   for (int column = kFirstAttributeColumn; column <= kClassColumn; ++column) {
-    if (set.columnNames[column] != attribute) continue;
-    for (std::size_t r = 1; r < samples.size(); ++r) {
-      if (!wholeSet && samples[r][column] != value) continue;
-      ++(samples[r][kClassColumn] == kYes ? positive : negative);
-    }
-    break;
+    if (set.columnNames[column] == attribute) return column;
   }
-  if (negative == 0 || positive == 0) return 0.0;
-
-  const double n = static_cast<double>(negative);
-  const double p = static_cast<double>(positive);
-  const double total = n + p;
-  return -(n / total) * std::log(n / total) / std::log(2.0) -
-         (p / total) * std::log(p / total) / std::log(2.0);
+  return std::nullopt;
 }
 
-double informationGain(const TrainingSet& set, SampleTable samples, const std::string& attribute) {
-  const std::size_t sampleCount = samples.size() - 1;
-  if (sampleCount == 0) return 0.0;  // never split on: growTree makes such a node a leaf first
-  const double parent = labelEntropy(set, samples, attribute, "", true);
-  const ValueList& values = valuesOfAttribute(set, attribute);
-
-  // Weight of each value: the share of samples carrying it in every column of that title.
-  std::vector<double> weights;
-  weights.reserve(values.size());
-  for (const std::string& value : values) {
-    std::size_t count = 0;
-    for (std::size_t r = 1; r < samples.size(); ++r) {
-      bool matches = true;
-      for (int column = kFirstAttributeColumn; column <= kLastAttributeColumn; ++column) {
-        if (set.columnNames[column] == attribute && samples[r][column] != value) matches = false;
-      }
-      if (matches) ++count;
-    }
-    weights.push_back(static_cast<double>(count) / static_cast<double>(sampleCount));
-  }
-
-  // Expected entropy after the split, value by value in list order.
-  double childSum = 0.0;
-  for (std::size_t v = 0; v < values.size(); ++v) {
-    childSum = childSum + labelEntropy(set, samples, attribute, values[v], false) * weights[v];
-  }
-  return parent - childSum;
-}
-
-bool allRowsHaveLabel(SampleTable samples, std::string_view label) {
+// The samples that hold `value` in every attribute column titled `attribute`: normally the one
+// column, but all of them when two columns bear the same title.
+std::size_t countCarrying(const TrainingSet& set, const SampleTable& samples, const std::string& attribute,
+                          const std::string& value) {
   std::size_t count = 0;
-  for (const Row& row : samples) {
-    if (row[kClassColumn] == label) ++count;
-  }
-  return count == samples.size() - 1;
-}
-
-std::string majorityLabel(SampleTable samples) {
-  std::size_t positive = 0;
-  std::size_t other = 0;
   for (std::size_t r = 1; r < samples.size(); ++r) {
-    ++(samples[r][kClassColumn] == kYes ? positive : other);
+    bool matches = true;
+    for (int column = kFirstAttributeColumn; column <= kLastAttributeColumn; ++column) {
+      if (set.columnNames[column] == attribute && samples[r][column] != value) matches = false;
+    }
+    if (matches) ++count;
   }
-  return std::string(positive >= other ? kYes : kNo);
+  return count;
 }
 
-std::unique_ptr<Id3Node> growTree(std::unique_ptr<Id3Node> node, SampleTable samples,
-                                  std::vector<std::string> candidates, const TrainingSet& set,
-                                  std::ostream& err) {
-  std::size_t nodesLeft = kMaxTreeNodes - 1;
-  return growTree(std::move(node), std::move(samples), std::move(candidates), set, err, nodesLeft);
+// The candidate of largest gain: the earliest on a tie, the first when no gain is positive.
+std::size_t chooseSplit(const std::vector<double>& gains) {
+  std::size_t chosen = 0;
+  double best = 0.0;
+  for (std::size_t a = 0; a < gains.size(); ++a) {
+    if (gains[a] > best) {
+      best = gains[a];
+      chosen = a;
+    }
+  }
+  return chosen;
 }
 
-std::unique_ptr<Id3Node> growTree(std::unique_ptr<Id3Node> node, SampleTable samples,
-                                  std::vector<std::string> candidates, const TrainingSet& set,
-                                  std::ostream& err, std::size_t& nodesLeft) {
+std::unique_ptr<Id3Node> growNode(std::unique_ptr<Id3Node> node, const SampleTable& samples,
+                                  const std::vector<std::string>& candidates, const TrainingSet& set,
+                                  std::ostream& err, const common::Steps& steps, std::size_t& nodesLeft,
+                                  std::string_view path) {
   if (!node) node = std::make_unique<Id3Node>();
+  if (steps) showNode(steps, path, samples);
 
   // A pure node is a leaf of its class; with nothing left to split on, the majority decides.
   if (allRowsHaveLabel(samples, kYes)) {
     node->label = kYes;
+    if (steps) showLeaf(steps, node->label, samples.size() == 1 ? LeafReason::kNoRows : LeafReason::kPure);
     return node;
   }
   if (allRowsHaveLabel(samples, kNo)) {
     node->label = kNo;
+    if (steps) showLeaf(steps, node->label, LeafReason::kPure);
     return node;
   }
   if (candidates.empty()) {
     node->label = majorityLabel(samples);
+    if (steps) showLeaf(steps, node->label, LeafReason::kNoCandidates);
     return node;
   }
 
   // Pick the attribute with the largest gain; the earliest candidate wins a tie.
-  std::string chosen = candidates.front();
-  double best = 0.0;
-  for (const std::string& attribute : candidates) {
-    const double gain = informationGain(set, samples, attribute);
-    if (gain > best) {
-      best = gain;
-      chosen = attribute;
-    }
-  }
+  std::vector<double> gains;
+  gains.reserve(candidates.size());
+  for (const std::string& attribute : candidates) gains.push_back(informationGain(set, samples, attribute));
+  const std::size_t chosenIndex = chooseSplit(gains);
+  if (steps) showSplit(steps, candidates, gains, chosenIndex);
+  const std::string& chosen = candidates[chosenIndex];
   std::vector<std::string> remaining;
   for (const std::string& attribute : candidates) {
     if (attribute != chosen) remaining.push_back(attribute);
@@ -122,24 +89,97 @@ std::unique_ptr<Id3Node> growTree(std::unique_ptr<Id3Node> node, SampleTable sam
   // One branch per value of the chosen attribute, grown over the samples carrying that value.
   const ValueList& values = valuesOfAttribute(set, chosen);
   const int column = columnOfAttribute(set, chosen, err);
+  if (steps && values.empty()) showNoBranches(steps, chosen);
   if (values.size() > nodesLeft) throw TreeTooLarge(chosen, values.size());
   nodesLeft -= values.size();
-  SampleTable subset{set.columnNames};
   for (const std::string& value : values) {
-    for (std::size_t r = 1; r < samples.size(); ++r) {
-      if (samples[r][column] == value) subset.push_back(samples[r]);
-    }
+    const SampleTable subset = splitByValue(samples, column, value);
     auto child = std::make_unique<Id3Node>();
     child->branchValue = value;
+    const std::string childPath = pathTo(path, chosen, value);
     if (subset.size() == 1) {
       child->label = majorityLabel(samples);
+      if (steps) showEmptyBranch(steps, childPath, child->label, samples);
     } else {
-      child = growTree(std::move(child), subset, remaining, set, err, nodesLeft);
+      child = growNode(std::move(child), subset, remaining, set, err, steps, nodesLeft, childPath);
     }
     node->childNodes.push_back(std::move(child));
-    subset.resize(1);
   }
   return node;
+}
+
+}  // namespace
+
+std::vector<std::string> candidateAttributes() { return {"Outlook", "Temperature", "Humidity", "Wind"}; }
+
+SampleTable splitByValue(const SampleTable& samples, int column, std::string_view value) {
+  SampleTable subset{samples.front()};
+  for (std::size_t r = 1; r < samples.size(); ++r) {
+    if (samples[r][column] == value) subset.push_back(samples[r]);
+  }
+  return subset;
+}
+
+ClassCounts countClasses(const SampleTable& samples) {
+  ClassCounts counts;
+  for (std::size_t r = 1; r < samples.size(); ++r) {
+    ++(samples[r][kClassColumn] == kYes ? counts.positive : counts.negative);
+  }
+  return counts;
+}
+
+double entropy(const SampleTable& samples) {
+  const ClassCounts counts = countClasses(samples);
+  if (counts.negative == 0 || counts.positive == 0) return 0.0;
+
+  const double n = static_cast<double>(counts.negative);
+  const double p = static_cast<double>(counts.positive);
+  const double total = n + p;
+  return -(n / total) * std::log(n / total) / std::log(2.0) -
+         (p / total) * std::log(p / total) / std::log(2.0);
+}
+
+double informationGain(const TrainingSet& set, const SampleTable& samples, const std::string& attribute) {
+  const std::size_t sampleCount = samples.size() - 1;
+  if (sampleCount == 0) return 0.0;  // never split on: growTree makes such a node a leaf first
+  const std::optional<int> column = firstTitledColumn(set, attribute);
+  if (!column) return 0.0;  // nothing is counted, and no value list bears the name
+  const double parent = entropy(samples);
+
+  // Expected entropy after the split, value by value in list order, each weighted by its share.
+  double childSum = 0.0;
+  for (const std::string& value : valuesOfAttribute(set, attribute)) {
+    const double weight =
+        static_cast<double>(countCarrying(set, samples, attribute, value)) / static_cast<double>(sampleCount);
+    childSum = childSum + entropy(splitByValue(samples, *column, value)) * weight;
+  }
+  return parent - childSum;
+}
+
+bool allRowsHaveLabel(const SampleTable& samples, std::string_view label) {
+  std::size_t count = 0;
+  for (const Row& row : samples) {
+    if (row[kClassColumn] == label) ++count;
+  }
+  return count == samples.size() - 1;
+}
+
+std::string majorityLabel(const SampleTable& samples) {
+  const ClassCounts counts = countClasses(samples);
+  return std::string(counts.positive >= counts.negative ? kYes : kNo);
+}
+
+std::unique_ptr<Id3Node> growTree(std::unique_ptr<Id3Node> node, const SampleTable& samples,
+                                  const std::vector<std::string>& candidates, const TrainingSet& set,
+                                  std::ostream& err) {
+  std::size_t nodesLeft = kMaxTreeNodes - 1;
+  return growTree(std::move(node), samples, candidates, set, err, common::Steps(), nodesLeft);
+}
+
+std::unique_ptr<Id3Node> growTree(std::unique_ptr<Id3Node> node, const SampleTable& samples,
+                                  const std::vector<std::string>& candidates, const TrainingSet& set,
+                                  std::ostream& err, const common::Steps& steps, std::size_t& nodesLeft) {
+  return growNode(std::move(node), samples, candidates, set, err, steps, nodesLeft, kRootPath);
 }
 
 }  // namespace infogain

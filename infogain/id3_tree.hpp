@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/steps.hpp"
 #include "training_set.hpp"
 
 namespace infogain {
@@ -26,26 +27,36 @@ struct Id3Node {
 /// The attributes a tree may split on, in the order that settles ties.
 std::vector<std::string> candidateAttributes();
 
-// Every step below takes its own copy of the sample table (row 0 the column names), so no branch
-// ever changes a table that its parent or a sibling still reads.
+// No step below changes a sample table (row 0 the column names); a subset is a new table holding
+// copies of its rows, so no branch ever changes a table that its parent or a sibling still reads.
 
-/// Base-2 entropy of the classes "yes" against everything else, over all samples (`wholeSet`) or
-/// over those whose cell in the attribute's column equals `value`:
+/// The column-names row followed by a copy of every sample whose cell in `column` equals `value`,
+/// in their order.
+SampleTable splitByValue(const SampleTable& samples, int column, std::string_view value);
+
+/// The samples' classes: "yes" is positive, every other word negative.
+struct ClassCounts {
+  std::size_t positive = 0;
+  std::size_t negative = 0;
+};
+ClassCounts countClasses(const SampleTable& samples);
+
+/// Base-2 entropy of the samples' classes, "yes" against everything else:
 ///   H = -(N/T) ln(N/T) / ln 2 - (P/T) ln(P/T) / ln 2,  with P positive, N negative, T = N + P,
-/// and H = 0 when either count is 0 or the attribute names no column.
-double labelEntropy(const TrainingSet& set, SampleTable samples, const std::string& attribute,
-                    const std::string& value, bool wholeSet);
+/// and H = 0 when either count is 0 (so also without samples).
+double entropy(const SampleTable& samples);
 
-/// Entropy of the samples minus the entropy of each of the attribute's values weighted by its
-/// share of the samples. A value missing at this node adds 0; an unknown attribute gains 0.
-double informationGain(const TrainingSet& set, SampleTable samples, const std::string& attribute);
+/// The entropy of the samples minus the entropy of each of the attribute's values weighted by its
+/// share of the samples. The attribute's column is the first of columns 1 to 5 that bears its
+/// title; a value missing at this node adds 0, and a name that titles no column gains 0.
+double informationGain(const TrainingSet& set, const SampleTable& samples, const std::string& attribute);
 
 /// True when every sample's class is exactly `label` (row 0 is counted as well), and so for a
 /// table without samples.
-bool allRowsHaveLabel(SampleTable samples, std::string_view label);
+bool allRowsHaveLabel(const SampleTable& samples, std::string_view label);
 
 /// "yes" when at least as many samples are "yes" as not, else "no".
-std::string majorityLabel(SampleTable samples);
+std::string majorityLabel(const SampleTable& samples);
 
 /// The most nodes one tree may have (about 1 GB). Every split gives a branch to each value the
 /// attribute has in the whole training set, so a file with thousands of distinct values per column
@@ -65,14 +76,15 @@ struct TreeTooLarge : std::runtime_error {
 /// branch for every value it has in the whole training set; a branch no sample reaches becomes a
 /// leaf of this node's majority class. A split attribute without a column is reported on `err`.
 /// At most kMaxTreeNodes nodes are made; a split past that throws TreeTooLarge.
-std::unique_ptr<Id3Node> growTree(std::unique_ptr<Id3Node> node, SampleTable samples,
-                                  std::vector<std::string> candidates, const TrainingSet& set,
+std::unique_ptr<Id3Node> growTree(std::unique_ptr<Id3Node> node, const SampleTable& samples,
+                                  const std::vector<std::string>& candidates, const TrainingSet& set,
                                   std::ostream& err);
 
-/// The same with an explicit allowance: `nodesLeft` is the number of nodes that may still be
-/// made besides `node` itself, and every split takes its branches from it.
-std::unique_ptr<Id3Node> growTree(std::unique_ptr<Id3Node> node, SampleTable samples,
-                                  std::vector<std::string> candidates, const TrainingSet& set,
-                                  std::ostream& err, std::size_t& nodesLeft);
+/// The same, showing every node's working on `steps` as it is grown, with an explicit allowance:
+/// `nodesLeft` is the number of nodes that may still be made besides `node` itself, and every
+/// split takes its branches from it.
+std::unique_ptr<Id3Node> growTree(std::unique_ptr<Id3Node> node, const SampleTable& samples,
+                                  const std::vector<std::string>& candidates, const TrainingSet& set,
+                                  std::ostream& err, const common::Steps& steps, std::size_t& nodesLeft);
 
 }  // namespace infogain

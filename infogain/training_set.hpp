@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <iosfwd>
 #include <map>
 #include <string>
@@ -34,12 +35,21 @@ struct TrainingSet {
   Row columnNames;           // a copy of row 0
   /// Attribute title -> its distinct values over all samples, in order of first appearance.
   std::map<std::string, ValueList> attributeValues;
+  /// The input line on which each row's class word stands, row by row (row 0 included).
+  std::vector<std::uint64_t> classLines;
 };
 
 /// Reads six-word rows up to the word "end" where a row would begin (only that exact word; in
-/// cells 1 to 5 it is an ordinary value). Line structure does not matter. The end of input closes
-/// the input too, and a row it cuts short is dropped. Without any row, `columnNames` stays empty.
+/// cells 1 to 5 it is an ordinary value). Line structure does not matter, but the lines are counted
+/// (LF, CR LF and a lone CR each end one) for `classLines`. The end of input closes the input too,
+/// and a row it cuts short is dropped. Without any row, `columnNames` stays empty.
 TrainingSet readTrainingRows(std::istream& in);
+
+/// Warns on `err`, one line each, of every name in `attributes` that no attribute column (cells 1
+/// to 4 of row 0) bears, and of every class word other than "yes" and "no", with the first line on
+/// which it stands, in order of first appearance. The tree is grown all the same.
+void warnOfUnknownNames(const TrainingSet& set, const std::vector<std::string>& attributes,
+                        std::ostream& err);
 
 /// Fills `attributeValues` from the samples, one list per title in cells 1 to 4 of row 0; where two
 /// columns bear the same title, the later column's list is kept.

@@ -1,4 +1,4 @@
-// The tree outline and the node count.
+// The tree outline, the node count and the release of the tree.
 #include "tree_printer.hpp"
 
 #include <ostream>
@@ -14,11 +14,16 @@ void printTree(const Id3Node& node, int depth, std::ostream& out) {
   for (const auto& child : node.childNodes) printTree(*child, depth + 1, out);
 }
 
-void freeTree(std::unique_ptr<Id3Node> node, int& nodeCount) {
+int countNodes(const Id3Node& node) {
+  int count = 1;
+  for (const auto& child : node.childNodes) count += countNodes(*child);
+  return count;
+}
+
+void freeTree(std::unique_ptr<Id3Node> node) {
   if (!node) return;
-  for (auto& child : node->childNodes) freeTree(std::move(child), nodeCount);
+  for (auto& child : node->childNodes) freeTree(std::move(child));
   node.reset();
-  ++nodeCount;
 }
 
 }  // namespace infogain

@@ -1,4 +1,4 @@
-// Printing the decision tree as a tab-indented outline, and releasing it node by node.
+// Printing the decision tree as a tab-indented outline, counting its nodes, and releasing it.
 #pragma once
 
 #include <iosfwd>
@@ -12,7 +12,10 @@ namespace infogain {
 /// and its label under it by d + 1 tabs; the root, without branch value, writes only its label.
 void printTree(const Id3Node& node, int depth, std::ostream& out);
 
-/// Releases the subtree in post-order, adding one to `nodeCount` per node. An absent node is ignored.
-void freeTree(std::unique_ptr<Id3Node> node, int& nodeCount);
+/// The number of nodes in the subtree, inner nodes and leaves together.
+int countNodes(const Id3Node& node);
+
+/// Releases the subtree in post-order, children before their parent. An absent node is ignored.
+void freeTree(std::unique_ptr<Id3Node> node);
 
 }  // namespace infogain

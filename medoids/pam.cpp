@@ -26,19 +26,25 @@ PamObjects makeObjects() {
   return objects;
 }
 
-void chooseInitialMedoids(PamObjects& objects, std::uint32_t seed) {
+std::vector<int> chooseInitialMedoids(PamObjects& objects, std::uint32_t seed) {
   for (PamObject& object : objects) {
     object.isMedoid = false;
   }
   common::RuntimeRandom random;
   random.srand(seed);
-  const int a = random.rand() % kObjectCount;
+  std::vector<int> draws;
+  const auto draw = [&] {
+    draws.push_back(random.rand());
+    return draws.back() % kObjectCount;
+  };
+  const int a = draw();
   objects[a].isMedoid = true;
-  int b = random.rand() % kObjectCount;
+  int b = draw();
   while (b == a) {
-    b = random.rand() % kObjectCount;
+    b = draw();
   }
   objects[b].isMedoid = true;
+  return draws;
 }
 
 void setInitialMedoids(PamObjects& objects, int first, int second) {
@@ -65,6 +71,14 @@ MedoidList medoidList(const PamObjects& objects) {
   return list;
 }
 
+double totalCost(const MedoidList& medoids, const DistanceMatrix& matrix) {
+  double total = 0.0;
+  for (int i = 0; i < kObjectCount; ++i) {
+    total += closerDistance(i, medoids[0], medoids[1], matrix);
+  }
+  return total;
+}
+
 double closerDistance(int row, int i, int j, const DistanceMatrix& matrix) {
   return matrix[row][i] < matrix[row][j] ? matrix[row][i] : matrix[row][j];
 }
@@ -80,30 +94,38 @@ double swapCost(const MedoidList& medoids, int out, int in, const DistanceMatrix
   return cost;
 }
 
-MedoidSwap bestSwap(const PamObjects& objects, const DistanceMatrix& matrix) {
-  const MedoidList medoids = medoidList(objects);
-  MedoidSwap best;
-  bool found = false;
+SwapScan scanSwaps(const PamObjects& objects, const DistanceMatrix& matrix) {
+  SwapScan scan;
+  scan.medoids = medoidList(objects);
   for (int h = 0; h < kObjectCount; ++h) {
     for (int i = 0; i < kObjectCount; ++i) {
       if (objects[h].isMedoid || !objects[i].isMedoid) {
         continue;
       }
-      const double cost = swapCost(medoids, i, h, matrix);
-      if (!found || cost < best.cost) {
-        best = {i, h, cost};
-        found = true;
+      const MedoidSwap swap{i, h, swapCost(scan.medoids, i, h, matrix)};
+      if (scan.considered.empty() || swap.cost < scan.best.cost) {
+        scan.best = swap;
       }
+      scan.considered.push_back(swap);
     }
   }
-  return best;
+  return scan;
 }
 
-std::vector<MedoidSwap> swapSearch(PamObjects& objects, const DistanceMatrix& matrix) {
+MedoidSwap bestSwap(const PamObjects& objects, const DistanceMatrix& matrix) {
+  return scanSwaps(objects, matrix).best;
+}
+
+std::vector<MedoidSwap> swapSearch(PamObjects& objects, const DistanceMatrix& matrix,
+                                   const ScanObserver& onScan) {
   std::vector<MedoidSwap> swaps;
   for (;;) {
     // Take the best single swap while it lowers the total cost; each one lowers it strictly.
-    const MedoidSwap best = bestSwap(objects, matrix);
+    const SwapScan scan = scanSwaps(objects, matrix);
+    if (onScan) {
+      onScan(scan);
+    }
+    const MedoidSwap best = scan.best;
     if (!(best.cost < 0)) {
       return swaps;
     }
@@ -121,6 +143,16 @@ int nearestMedoid(const MedoidList& medoids, int x, const DistanceMatrix& matrix
     }
   }
   return nearest;
+}
+
+ClusterAssignment assignToMedoids(const PamObjects& objects, const DistanceMatrix& matrix) {
+  ClusterAssignment assignment;
+  assignment.medoids = medoidList(objects);
+  for (int x = 0; x < kObjectCount; ++x) {
+    const int medoid = objects[x].isMedoid ? x : nearestMedoid(assignment.medoids, x, matrix);
+    assignment.cluster[x] = medoid == assignment.medoids[0] ? 0 : 1;
+  }
+  return assignment;
 }
 
 }  // namespace medoids

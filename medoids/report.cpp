@@ -1,4 +1,5 @@
-// Printing of the matrix, the medoid flags and the clusters; every line end flushes.
+// Printing of the matrix, the medoid flags and the clusters (every line end flushes), and of the
+// worked steps.
 #include "report.hpp"
 
 #include <ostream>
@@ -6,13 +7,18 @@
 #include "texts.hpp"
 
 namespace medoids {
+namespace {
+
+char letter(int index) { return static_cast<char>('A' + index); }
+
+}  // namespace
 
 void printMatrix(std::ostream& out, const DistanceMatrix& matrix) {
   out << text::kMatrixHeading << std::endl;
   out << text::kRule << std::endl;
   out << text::kMatrixHeader << std::endl;
   for (int i = 0; i < kObjectCount; ++i) {
-    out << static_cast<char>('A' + i);
+    out << letter(i);
     for (const double distance : matrix[i]) {
       out << text::kCellGap << distance;
     }
@@ -34,6 +40,56 @@ void printCluster(std::ostream& out, ObjectQueue& queue) {
     out << ',';
   }
   out << '\b' << '}' << std::endl;
+}
+
+void printDraws(const common::Steps& steps, const std::vector<int>& draws, const MedoidList& medoids) {
+  // The first draw is one medoid; a later one equal to it is drawn anew, the first other is the second.
+  const int first = draws.front() % kObjectCount;
+  for (std::size_t n = 0; n < draws.size(); ++n) {
+    const int drawn = draws[n] % kObjectCount;
+    steps.line() << "draw " << n + 1 << ": " << draws[n] << " % " << kObjectCount << " = " << drawn << ", "
+                 << (n > 0 && drawn == first ? "again " : "medoid ") << letter(drawn)
+                 << (n > 0 && drawn == first ? ": drawn anew" : "") << '\n';
+  }
+  steps.line() << "initial medoids " << letter(medoids[0]) << " and " << letter(medoids[1]) << '\n';
+}
+
+void printSwapScan(const common::Steps& steps, int scanNumber, const SwapScan& scan,
+                   const DistanceMatrix& matrix) {
+  steps.line() << "scan " << scanNumber << ": medoids " << letter(scan.medoids[0]) << " and "
+               << letter(scan.medoids[1]) << ", total distance " << totalCost(scan.medoids, matrix) << '\n';
+  for (const MedoidSwap& swap : scan.considered) {
+    steps.line() << "  medoid " << letter(swap.out) << ", candidate " << letter(swap.in) << ": cost change "
+                 << swap.cost << '\n';
+  }
+  const MedoidSwap& best = scan.best;
+  std::ostream& line = steps.line();
+  line << "  best: medoid " << letter(best.out) << ", candidate " << letter(best.in) << ", cost change "
+       << best.cost;
+  if (best.cost < 0) {
+    const int kept = best.out == scan.medoids[0] ? scan.medoids[1] : scan.medoids[0];
+    const int low = kept < best.in ? kept : best.in;
+    const int high = kept < best.in ? best.in : kept;
+    line << " < 0: swap taken, medoids now " << letter(low) << " and " << letter(high) << '\n';
+  } else {
+    line << " >= 0: no swap lowers the total distance, the search ends\n";
+  }
+}
+
+void printAssignment(const common::Steps& steps, const ClusterAssignment& assignment,
+                     const DistanceMatrix& matrix) {
+  const int m0 = assignment.medoids[0];
+  const int m1 = assignment.medoids[1];
+  for (int x = 0; x < kObjectCount; ++x) {
+    if (x == m0 || x == m1) {
+      steps.line() << letter(x) << ": medoid, heads cluster " << assignment.cluster[x] + 1 << '\n';
+      continue;
+    }
+    const int joined = assignment.medoids[assignment.cluster[x]];
+    steps.line() << letter(x) << ": distance " << matrix[m0][x] << " to " << letter(m0) << ", "
+                 << matrix[m1][x] << " to " << letter(m1) << ": joins " << letter(joined)
+                 << (matrix[m0][x] == matrix[m1][x] ? " (a tie goes to the first medoid)" : "") << '\n';
+  }
 }
 
 }  // namespace medoids

@@ -1,8 +1,10 @@
-// The console tables and cluster lines of medoids.
+// The console tables and cluster lines of medoids, and the worked steps that --steps adds.
 #pragma once
 
 #include <iosfwd>
+#include <vector>
 
+#include "common/steps.hpp"
 #include "object_queue.hpp"
 #include "pam.hpp"
 
@@ -18,5 +20,17 @@ void printMedoidFlags(std::ostream& out, const PamObjects& objects);
 /// Empties `queue` onto one line: "{", each name followed by ",", a backspace (code 8) and "}".
 /// On a console the backspace lets the brace cover the last comma: {B,A,E}.
 void printCluster(std::ostream& out, ObjectQueue& queue);
+
+/// One step line per draw of the generator: its value, the value modulo 5 and what became of it.
+void printDraws(const common::Steps& steps, const std::vector<int>& draws, const MedoidList& medoids);
+
+/// The scan's medoids and their total distance, every swap it considered with its cost change,
+/// and its best swap, taken or not.
+void printSwapScan(const common::Steps& steps, int scanNumber, const SwapScan& scan,
+                   const DistanceMatrix& matrix);
+
+/// One step line per object: a medoid, or its distances to both medoids and the cluster it joins.
+void printAssignment(const common::Steps& steps, const ClusterAssignment& assignment,
+                     const DistanceMatrix& matrix);
 
 }  // namespace medoids

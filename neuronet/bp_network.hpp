@@ -6,15 +6,28 @@
 #include <filesystem>
 #include <iosfwd>
 
+#include "common/steps.hpp"
+
 namespace neuronet {
 
-/// Neurons per layer: the two inputs, hidden layers of 4, 4 and 2, and the single output.
-inline constexpr std::array<int, 5> layerSizes = {2, 4, 4, 2, 1};
 constexpr int kLayers = 5;
 constexpr int kWidest = 4;     // the widest layer: the inner array bound
 constexpr int kGridSize = 21;  // x1 and x2 each take 21 values
 constexpr int kSamples = kGridSize * kGridSize;
 constexpr int kProgressEvery = 1000;  // epochs between two progress records
+constexpr int kBatch = 8;             // most consecutive samples whose forward passes run together
+
+/// How a training is bounded and what it shows besides its progress records.
+struct TrainingOptions {
+  long long maxEpochs = 0;  // stop after this many epochs even if the bound is not met; 0: no limit
+  common::Steps steps;      // with each progress record: samples updated, largest squared error
+};
+
+/// How a training ended.
+struct TrainingOutcome {
+  long long epochs = 0;   // epochs run
+  bool boundMet = false;  // the last of them updated nothing
+};
 
 /// Learns f(x1, x2) = (x1 - 1)^4 + 2 x2^2, scaled by 1/3, by per-sample back-propagation of the
 /// squared error, until one whole epoch passes with every sample's error below `errorBound`.
@@ -23,6 +36,9 @@ constexpr int kProgressEvery = 1000;  // epochs between two progress records
 /// The fields are the network's whole state, in plain arrays the listings and files are read from.
 class BpNetwork {
  public:
+  /// Neurons per layer: the two inputs, hidden layers of 4, 4 and 2, and the single output.
+  static constexpr std::array<int, kLayers> layerSizes = {2, 4, 4, 2, 1};
+
   /// Draws the 45 weights and thresholds as rand() / 32767.0 from the runtime generator seeded with
   /// `seed` (the program passes the calendar time), then builds the sample grid and its targets.
   explicit BpNetwork(std::uint32_t seed);
@@ -39,17 +55,26 @@ class BpNetwork {
   /// One gradient step on every weight and threshold from `deltas` and `outputs`.
   void updateWeights();
 
-  /// One training step on sample (i, j): its squared error before the step, and an update of
-  /// every weight unless that error is below `errorBound`. Returns the error.
+  /// One training step on sample (i, j), sample by sample as the method states it: its squared
+  /// error before the step, and an update of every weight unless that error is below `errorBound`.
+  /// Returns the error.
   double trainSample(int i, int j);
-  /// One epoch over the samples, i outer and j inner. Returns how many samples were already below
-  /// the bound; `lastError` gets the error of the last sample, (20, 20).
+  /// One epoch over the samples, i outer and j inner, with the weights and results of trainSample
+  /// called on each in turn. Returns how many samples were already below the bound; `lastError`
+  /// gets the error of the last sample, (20, 20).
   int trainEpoch(double& lastError);
-  /// Epochs until one of them updates nothing. Every 1000th epoch writes a progress record to
-  /// `console`, `allWeights`, `errorTrace` and the six per-epoch trace files it opens in `folder`.
-  void train(std::ostream& console, std::ostream& allWeights, std::ostream& errorTrace,
-             const std::filesystem::path& folder);
+  /// The same epoch one sample after another, each pass with the weights as the sample before left
+  /// them: the loop trainEpoch stands for, kept as its reference.
+  int trainEpochPlain(double& lastError);
+  /// The same epoch by trainSample itself, also giving the largest squared error of the epoch.
+  int trainEpochMeasured(double& lastError, double& largestError);
+  /// Epochs until one of them updates nothing, or until `options.maxEpochs`. Every 1000th epoch
+  /// writes a progress record to `console`, `allWeights`, `errorTrace` and the six per-epoch trace
+  /// files it opens in `folder`; the end writes the final error line.
+  TrainingOutcome train(std::ostream& console, std::ostream& allWeights, std::ostream& errorTrace,
+                        const std::filesystem::path& folder, const TrainingOptions& options = {});
 
+  // Defined in report.cpp, beside the other printing and file writing.
   /// The weight listing: one line per neuron, its input weights and then its threshold.
   void printWeights(std::ostream& console) const;
   /// The thirteen result files in `folder`: the grid, the exact values and the estimates.
@@ -67,12 +92,24 @@ class BpNetwork {
   double errorBound = 0.0001;
 
  private:
+  /// The outputs of kBatch consecutive samples, neuron by neuron, so that a layer's loop
+  /// runs across the samples and their exp calls are independent of one another.
+  struct Batch {
+    double outputs[kLayers][kWidest][kBatch];
+  };
+
   bool isMet(double o, double t, bool wantError, double& error) const;
   // trainSample returning whether the sample was met; the squared error itself is computed (into
   // `error`) only when `wantError` asks for it.
   bool trainStep(int i, int j, bool wantError, double& error);
+  /// The largest squared error over all samples with the weights as they stand.
+  double largestError();
+  /// Forward passes of samples first .. first + kBatch - 1 (in epoch order) into `batch`.
+  void forwardBatch(int first, Batch& batch) const;
   template <int L>
   void forwardLayer();
+  template <int L>
+  void forwardLayer(Batch& batch) const;
   template <int L>
   void backLayer();
   template <int L>
@@ -83,9 +120,10 @@ class BpNetwork {
 /// input weights and then its threshold.
 template <typename Visit>
 void forEachWeight(const BpNetwork& network, Visit visit) {
+  constexpr auto& sizes = BpNetwork::layerSizes;
   for (int l = 1; l < kLayers; ++l)
-    for (int j = 0; j < layerSizes[l]; ++j)
-      for (int k = 0; k <= layerSizes[l - 1]; ++k) visit(l, j, k, network.W[l][j][k]);
+    for (int j = 0; j < sizes[l]; ++j)
+      for (int k = 0; k <= sizes[l - 1]; ++k) visit(l, j, k, network.W[l][j][k]);
 }
 
 }  // namespace neuronet

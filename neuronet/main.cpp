@@ -1,8 +1,8 @@
-// neuronet: trains the 2-4-4-2-1 network, seeded with the calendar time in seconds.
-#include <cstdint>
-#include <ctime>
-#include <iostream>
-
+// neuronet: trains the 2-4-4-2-1 network, seeded with --seed or the calendar time in seconds.
+#include "common/program.hpp"
+#include "help.hpp"
 #include "run.hpp"
 
-int main() { return neuronet::run(std::cout, static_cast<std::uint32_t>(std::time(nullptr))); }
+int main(int argc, char** argv) {
+  return common::runProgram(argc, argv, neuronet::kProgramInfo, neuronet::runWithOptions);
+}

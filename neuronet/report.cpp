@@ -1,58 +1,67 @@
-// The training loop with its progress records, the weight listing and the result files.
-#include <fstream>
+// The progress records of a training and its trace files, the weight listing and the result files.
+#include "report.hpp"
+
 #include <ostream>
 
-#include "bp_network.hpp"
-#include "common/files.hpp"
 #include "texts.hpp"
 
 namespace neuronet {
 
 namespace {
 
+constexpr char kProgressSeparator[] = "      ";     // six spaces between epoch and error
 constexpr char kListingSeparator[] = "          ";  // ten spaces after each listed weight
 constexpr char kArraySeparator[] = "         ";     // nine spaces after each value of Array.txt
 
-// The six files that record the course of training, one value per progress record.
-struct EpochTraces {
-  explicit EpochTraces(const std::filesystem::path& folder)
-      : epochs(common::openOutputFile(folder / "Out_count.txt")),
-        w200(common::openOutputFile(folder / "W[2][0][0].txt")),
-        w211(common::openOutputFile(folder / "W[2][1][1].txt")),
-        w100(common::openOutputFile(folder / "W[1][0][0].txt")),
-        w110(common::openOutputFile(folder / "W[1][1][0].txt")),
-        w301(common::openOutputFile(folder / "W[3][0][1].txt")) {}
-
-  // Members close in reverse order of opening.
-  common::OutputFile epochs, w200, w211, w100, w110, w301;
-};
-
 }  // namespace
 
-void BpNetwork::train(std::ostream& console, std::ostream& allWeights, std::ostream& errorTrace,
-                      const std::filesystem::path& folder) {
-  EpochTraces traces(folder);
-  double e = 0;
-  for (long long epoch = 1;; ++epoch) {  // 64 bits: a run that never meets the bound runs on
-    int met = trainEpoch(e);
-    if (epoch % kProgressEvery == 0) {
-      // The error of sample (20, 20) before its update, and the weights after the epoch.
-      console << epoch << "      " << e << std::endl;
-      traces.epochs << epoch << ',';
-      errorTrace << e << ',';
-      traces.w200 << W[2][0][0] << ',';
-      traces.w211 << W[2][1][1] << ',';
-      traces.w100 << W[1][0][0] << ',';
-      traces.w110 << W[1][1][0] << ',';
-      traces.w301 << W[3][0][1] << ',';
-      forEachWeight(*this, [&](int l, int j, int k, double value) {
-        allWeights << "W[" << l << "][" << j << "][" << k << "]=" << value << "  ";
-      });
-      allWeights << "\n\n";
-    }
-    if (met == kSamples) break;
+TrainingTraces::TrainingTraces(std::ostream& console, std::ostream& allWeights, std::ostream& errorTrace,
+                               const std::filesystem::path& folder, common::Steps steps)
+    : console(console),
+      allWeights(allWeights),
+      errorTrace(errorTrace),
+      steps(steps),
+      epochs(common::openOutputFile(folder / "Out_count.txt")),
+      w200(common::openOutputFile(folder / "W[2][0][0].txt")),
+      w211(common::openOutputFile(folder / "W[2][1][1].txt")),
+      w100(common::openOutputFile(folder / "W[1][0][0].txt")),
+      w110(common::openOutputFile(folder / "W[1][1][0].txt")),
+      w301(common::openOutputFile(folder / "W[3][0][1].txt")) {}
+
+void TrainingTraces::writeProgress(long long epoch, double e, const BpNetwork& network, int updated,
+                                   double largest) {
+  const auto& W = network.W;
+  console << epoch << kProgressSeparator << e << std::endl;
+  writeStep(epoch, updated, largest);
+  epochs << epoch << ',';
+  errorTrace << e << ',';
+  w200 << W[2][0][0] << ',';
+  w211 << W[2][1][1] << ',';
+  w100 << W[1][0][0] << ',';
+  w110 << W[1][1][0] << ',';
+  w301 << W[3][0][1] << ',';
+  forEachWeight(network, [&](int l, int j, int k, double value) {
+    allWeights << "W[" << l << "][" << j << "][" << k << "]=" << value << "  ";
+  });
+  allWeights << "\n\n";
+}
+
+void TrainingTraces::writeEnd(const TrainingOutcome& outcome, double e, int updated, double largest) {
+  if (steps) {
+    // A record's epoch has had its line.
+    if (outcome.epochs % kProgressEvery != 0) writeStep(outcome.epochs, updated, largest);
+    if (outcome.boundMet)
+      steps.line() << "every sample below the bound: training ends\n";
+    else
+      steps.line() << "the epoch limit is reached: training stops\n";
   }
   console << e << std::endl;
+}
+
+void TrainingTraces::writeStep(long long epoch, int updated, double largest) const {
+  if (steps)
+    steps.line() << "epoch " << epoch << ": " << updated << " of " << kSamples
+                 << " samples updated, largest squared error " << largest << '\n';
 }
 
 void BpNetwork::printWeights(std::ostream& console) const {

@@ -1,11 +1,14 @@
+// Reading the cluster report of centroids.
 #include "cluster_report.hpp"
 
+#include "console_text.hpp"
 #include "result_files.hpp"
 #include "texts.hpp"
 
 namespace plots {
 
-std::vector<ClusterBlock> readClusterReport(std::string_view text) {
+std::vector<ClusterBlock> readClusterReport(std::string_view bytes) {
+  const std::string text = consoleText(bytes);
   std::vector<ClusterBlock> blocks;
   bool inBlock = false;
   for (std::string_view line : splitLines(text)) {

@@ -11,9 +11,9 @@ struct ClusterBlock {
   std::vector<std::vector<double>> members;
 };
 
-/// Reads the report as the program prints it (GBK bytes): a "---- 第n个聚类 ----" heading, the line
+/// Reads the report as the program prints it (GBK or UTF-8): a "---- 第n个聚类 ----" heading, the line
 /// "聚类中心：" with the centre, then one member per line up to the empty line. Lines outside a
 /// block, such as a message instead of a report, are ignored.
-std::vector<ClusterBlock> readClusterReport(std::string_view text);
+std::vector<ClusterBlock> readClusterReport(std::string_view bytes);
 
 }  // namespace plots

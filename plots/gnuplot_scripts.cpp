@@ -1,3 +1,4 @@
+// The gnuplot scripts of the pictures: data inline, one PNG each.
 #include "gnuplot_scripts.hpp"
 
 #include <algorithm>
@@ -185,10 +186,124 @@ Picture recognitionPicture(const std::array<std::optional<Node>, 26>& standard,
   return {"gridmap-tests", 1400, 560, out.str()};
 }
 
+Picture bayesPicture(const std::string& name, const BayesModel& model, int kept, int reclassified,
+                     bool cutOff) {
+  constexpr std::size_t kMaxAttributes = 8, kMaxValues = 12;
+  std::ostringstream out = numberStream();
+  const std::size_t attributes = std::min(model.attributes.size(), kMaxAttributes);
+  const std::size_t panels = 1 + attributes;
+  const std::size_t columns = std::min<std::size_t>(panels, 3), rows = (panels + columns - 1) / columns;
+  std::string title = "naive Bayes (" + name + "): ";
+  if (model.classes.empty()) {
+    title += "no probability table in the report";
+  } else if (reclassified == 0) {
+    title += "no record reclassified";
+  } else {
+    std::ostringstream share;
+    share.precision(3);
+    share << 100.0 * kept / reclassified;
+    title += "the reclassification gives " + std::to_string(kept) + " of " + std::to_string(reclassified) +
+             " records their own class (" + share.str() + "%)";
+  }
+  if (model.attributes.size() > kMaxAttributes)
+    title += "; the first " + std::to_string(kMaxAttributes) + " of " +
+             std::to_string(model.attributes.size()) + " attributes shown";
+  if (cutOff) title += " (report cut off)";
+  // A value or class as a gnuplot data string: inside double quotes, a double quote cannot stand.
+  auto cell = [](std::string text) {
+    std::replace(text.begin(), text.end(), '"', '\'');
+    return "\"" + text + "\"";
+  };
+  auto bars = [&](const std::string& block) {
+    out << "plot ";
+    for (std::size_t c = 0; c < model.classes.size(); ++c)
+      out << (c ? ", " : "") << block << " using " << c + 2 << (c ? "" : ":xtic(1)") << " title "
+          << quoted(model.classTitle + "=" + model.classes[c]) << " lc " << c + 1;
+    if (model.classes.empty()) out << "[0:1] 2 notitle";
+    out << "\n";
+  };
+  out << "$priors << EOD\n\"prior\"";
+  for (const std::string& c : model.classes) out << ' ' << model.priors.at(c);
+  out << "\nEOD\n";
+  for (std::size_t a = 0; a < attributes; ++a) {
+    const AttributeProbabilities& attribute = model.attributes[a];
+    out << "$attribute" << a << " << EOD\n";
+    for (std::size_t v = 0; v < attribute.values.size() && v < kMaxValues; ++v) {
+      out << cell(attribute.values[v]);
+      for (const std::string& c : model.classes) {
+        auto at = attribute.given.find({attribute.values[v], c});
+        out << ' ' << (at == attribute.given.end() ? 0.0 : at->second);  // no key: never seen with c
+      }
+      out << "\n";
+    }
+    out << "EOD\n";
+  }
+  out << "set multiplot layout " << rows << ',' << columns << " title " << quoted(title) << " font ',13'\n"
+      << "set style data histograms\nset style histogram clustered gap 1\nset style fill solid 0.85 border "
+         "-1\n"
+      << "set yrange [0:1.3]\nset ytics 0,0.2,1\nset grid ytics\nset key top left horizontal\n"
+      << "set title " << quoted("prior P(" + model.classTitle + ")") << "\n";
+  bars("$priors");
+  for (std::size_t a = 0; a < attributes; ++a) {
+    const AttributeProbabilities& attribute = model.attributes[a];
+    std::string panel = "P(" + attribute.title + " | " + model.classTitle + ")";
+    if (attribute.values.size() > kMaxValues)
+      panel +=
+          ", " + std::to_string(kMaxValues) + " of " + std::to_string(attribute.values.size()) + " values";
+    out << "set title " << quoted(panel) << "\n";
+    if (attribute.values.empty()) {
+      out << "plot [0:1] 2 notitle\n";
+      continue;
+    }
+    bars("$attribute" + std::to_string(a));
+  }
+  out << "unset multiplot\n";
+  // At least two panels wide, so that the title fits.
+  return {name, static_cast<int>(std::max<std::size_t>(columns, 2)) * 420, static_cast<int>(rows) * 340 + 40,
+          out.str(), kCjkFont};
+}
+
+Picture ratesPicture(const RateReport& report) {
+  std::ostringstream out = numberStream();
+  out << "$rates << EOD\n";
+  for (std::size_t r = 0; r < report.repetitions.size(); ++r) {
+    const RecognitionRates& rates = report.repetitions[r];
+    out << "\"repetition " << r + 1 << "\\n"
+        << rates.nodes << " nodes\" " << rates.right << ' ' << rates.wrong << ' ' << rates.cannot << "\n";
+  }
+  if (report.average) {
+    out << "\"average\\n" << report.average->nodes << " nodes";
+    if (report.averageRules) out << ", " << *report.averageRules << " rules";
+    out << "\" " << report.average->right << ' ' << report.average->wrong << ' ' << report.average->cannot
+        << "\n";
+  }
+  out << "EOD\n";
+  std::string title = "C4.5 (gain ratio): recognition of the test samples by the rules of each tree";
+  if (report.cutOff) title += " (report cut off)";
+  out << "set title " << quoted(title) << " font ',13'\n"
+      << "set style data histograms\nset style histogram clustered gap 1\nset style fill solid 0.85 border "
+         "-1\n"
+      << "set yrange [0:1.15]\nset ytics 0,0.2,1\nset grid ytics\nset ylabel 'share of the test samples'\n"
+      << "set bmargin 4\n"
+      << "set key top right horizontal\n";
+  if (report.repetitions.empty() && !report.average) {
+    out << "set title 'no recognition figures in the report'\nplot [0:1] [0:1] 2 notitle\n";
+    return {"gainratio", 900, 560, out.str()};
+  }
+  // Each bar's value above it: the three bars of a group stand at -0.25, 0 and +0.25 around it.
+  out << "plot $rates using 2:xtic(1) title 'right' lc rgb '#1a7f37', '' using 3 title 'wrong' lc rgb "
+         "'#c62828', "
+         "'' using 4 title 'cannot' lc rgb '#9e9e9e', \\\n"
+      << "     for [c=2:4] '' using ($0 + (c - 3) * 0.25):c:(sprintf('%.3g', column(c))) with labels offset "
+         "0,0.8 "
+         "notitle\n";
+  return {"gainratio", 900, 560, out.str()};
+}
+
 std::string fullScript(const Picture& picture, const std::string& pngPath) {
   std::ostringstream out;
-  out << "set terminal pngcairo size " << picture.width << ',' << picture.height
-      << " font 'sans,10'\nset output " << quoted(pngPath) << "\n"
+  out << "set terminal pngcairo size " << picture.width << ',' << picture.height << " noenhanced font "
+      << quoted(picture.font + ",10") << "\nset output " << quoted(pngPath) << "\n"
       << picture.script << "unset output\n";
   return out.str();
 }

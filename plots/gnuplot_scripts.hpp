@@ -6,16 +6,20 @@
 #include <utility>
 #include <vector>
 
+#include "bayes_report.hpp"
 #include "cluster_report.hpp"
 #include "letter_map.hpp"
+#include "picture_font.hpp"
+#include "rate_report.hpp"
 #include "result_files.hpp"
 
 namespace plots {
 
 struct Picture {
-  std::string name;    // file name without ".png"
-  int width, height;   // in pixels
-  std::string script;  // gnuplot commands, "set output" left to writeScript
+  std::string name;           // file name without ".png"
+  int width, height;          // in pixels
+  std::string script;         // gnuplot commands, "set output" left to writeScript
+  std::string font = "sans";  // the terminal's font; a CJK font where the labels are the learner's
 };
 
 /// neuronet: the exact surface and the network's estimate side by side.
@@ -40,6 +44,17 @@ Picture claimPicture(const std::vector<std::pair<Node, char>>& claims);
 /// distorted letter is green where it found the same node as its undistorted one, red elsewhere.
 Picture recognitionPicture(const std::array<std::optional<Node>, 26>& standard,
                            const std::array<std::optional<Node>, 26>& nonStandard);
+
+/// probtally, probtally2 (`name`): the prior of each class, then per attribute the probability of
+/// each value given each class, as bars grouped by value; the title tells how many records the
+/// reclassification gave their own class (`kept` of `reclassified`). Up to eight attributes and
+/// twelve values per attribute are drawn; the panel titles say where some were left out.
+Picture bayesPicture(const std::string& name, const BayesModel& model, int kept, int reclassified,
+                     bool cutOff);
+
+/// gainratio: the right, wrong and cannot rates of each repetition and of their average as grouped
+/// bars, each group named with its tree's node count; the title gives the node and rule averages.
+Picture ratesPicture(const RateReport& report);
 
 /// The whole script: terminal, size, output file `pngPath`, then the picture's commands.
 std::string fullScript(const Picture& picture, const std::string& pngPath);

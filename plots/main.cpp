@@ -1,9 +1,11 @@
-// plots: writes gnuplot scripts that draw the results of one program's run as PNG pictures.
+// plots: writes the gnuplot scripts and Graphviz sources that draw one program's run as PNG pictures.
 //   plots neuronet  FOLDER OUTDIR   FOLDER: where neuronet ran (Array.txt, Error.txt, ...)
-//   plots centroids REPORT OUTDIR   REPORT: the console output of centroids, as printed (GBK)
 //   plots gridmap   FOLDER OUTDIR   FOLDER: where gridmap ran (the folder holding 相关数据)
-// For each picture it writes OUTDIR/<name>.gp, which draws OUTDIR/<name>.png, and prints the
-// script's path. It only reads what the program wrote. plots/draw.sh runs gnuplot on them.
+//   plots PROGRAM   REPORT OUTDIR   REPORT: the console output of itemsets, infogain, gainratio,
+//                                   probtally, probtally2, centroids or medoids, GBK or UTF-8
+// For each picture it writes OUTDIR/<name>.gp (for gnuplot) or OUTDIR/<name>.dot (for dot), which
+// draws OUTDIR/<name>.png, and prints its path. It only reads what the program wrote.
+// plots/draw.sh runs gnuplot and dot on them.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -11,10 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "bayes_report.hpp"
 #include "cluster_report.hpp"
+#include "dot_graphs.hpp"
 #include "gnuplot_scripts.hpp"
+#include "itemset_report.hpp"
 #include "letter_map.hpp"
+#include "medoid_report.hpp"
+#include "rate_report.hpp"
 #include "result_files.hpp"
+#include "tree_outline.hpp"
 
 namespace fs = std::filesystem;
 
@@ -46,11 +54,26 @@ std::vector<plots::Picture> gridmapPictures(const fs::path& folder) {
                                     plots::readWinners(slurp(out / fs::path(u8"非标准测试.txt"))))};
 }
 
+// Writes `text` to OUTDIR/<name><extension> and prints the path; false when it cannot.
+bool writeSource(const fs::path& outdir, const std::string& name, const char* extension,
+                 const std::string& text) {
+  const fs::path path = outdir / (name + extension);
+  std::ofstream file(path, std::ios::binary);
+  file << text;
+  if (!file.flush()) {
+    std::cerr << "plots: cannot write " << path.string() << "\n";
+    return false;
+  }
+  std::cout << path.string() << "\n";
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::cerr << "usage: plots neuronet|centroids|gridmap INPUT OUTDIR\n";
+    std::cerr << "usage: plots itemsets|infogain|gainratio|probtally|probtally2|neuronet|centroids|medoids|"
+                 "gridmap INPUT OUTDIR\n";
     return 2;
   }
   const std::string program = argv[1];
@@ -61,7 +84,20 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<plots::Picture> pictures;
-  if (program == "neuronet") {
+  std::vector<plots::Graph> graphs;
+  if (program == "itemsets") {
+    graphs = {plots::latticeGraph(plots::readItemsetReport(slurp(input)))};
+  } else if (program == "infogain") {
+    graphs = {plots::treeGraph(plots::readTreeOutline(slurp(input)))};
+  } else if (program == "gainratio") {
+    pictures = {plots::ratesPicture(plots::readRateReport(slurp(input)))};
+  } else if (program == "probtally" || program == "probtally2") {
+    const plots::BayesReport report = plots::readBayesReport(slurp(input));
+    const auto [kept, reclassified] = plots::ownClassKept(report);
+    pictures = {plots::bayesPicture(program, plots::bayesModel(report), kept, reclassified, report.cutOff)};
+  } else if (program == "medoids") {
+    graphs = {plots::medoidGraph(plots::readMedoidReport(slurp(input)))};
+  } else if (program == "neuronet") {
     pictures = neuronetPictures(input);
   } else if (program == "centroids") {
     pictures = {plots::clusterPicture(plots::readClusterReport(slurp(input)))};
@@ -73,15 +109,11 @@ int main(int argc, char** argv) {
   }
   std::error_code error;
   fs::create_directories(outdir, error);
-  for (const plots::Picture& picture : pictures) {
-    const fs::path script = outdir / (picture.name + ".gp");
-    std::ofstream file(script, std::ios::binary);
-    file << plots::fullScript(picture, (outdir / (picture.name + ".png")).string());
-    if (!file.flush()) {
-      std::cerr << "plots: cannot write " << script.string() << "\n";
+  for (const plots::Picture& picture : pictures)
+    if (!writeSource(outdir, picture.name, ".gp",
+                     plots::fullScript(picture, (outdir / (picture.name + ".png")).string())))
       return 1;
-    }
-    std::cout << script.string() << "\n";
-  }
+  for (const plots::Graph& graph : graphs)
+    if (!writeSource(outdir, graph.name, ".dot", graph.source)) return 1;
   return 0;
 }

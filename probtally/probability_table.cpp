@@ -39,26 +39,35 @@ void countFrequencies(BayesTables& tables) {
   }
 }
 
-void printCountsAndConditionals(BayesTables& tables, std::ostream& out) {
-  out << text::kCountsHeading << std::endl;
-  ProbabilityTable& table = tables.probabilityTable;
+void convertToConditionals(ProbabilityTable& table) {
   for (auto& [key, value] : table) {
-    out << key << ':' << value << std::endl;
     const std::size_t bar = key.find(kKeySeparator);
     if (bar == std::string::npos) continue;
-    // Class keys still hold counts here: count(value and class) / count(class).
+    // The class key is the text after the separator; a key's class key always exists.
     const auto classEntry = table.find(std::string_view(key).substr(bar + 1));
     value = value / (classEntry != table.end() ? classEntry->second : 0.0);
   }
 }
 
-void printProbabilities(BayesTables& tables, std::ostream& out) {
-  out << text::kProbabilitiesHeading << std::endl;
-  const double dataRecords = static_cast<double>(tables.weatherRecords.size() - 1);
-  for (auto& [key, value] : tables.probabilityTable) {
+void convertToPriors(ProbabilityTable& table, double dataRecords) {
+  for (auto& [key, value] : table) {
     if (key.find(kKeySeparator) == std::string::npos) value = value / dataRecords;
-    out << key << ':' << value << std::endl;
   }
+}
+
+void printTable(const ProbabilityTable& table, const char* heading, std::ostream& out) {
+  out << heading << std::endl;
+  for (const auto& [key, value] : table) out << key << ':' << value << std::endl;
+}
+
+void printCountsAndConditionals(BayesTables& tables, std::ostream& out) {
+  printTable(tables.probabilityTable, text::kCountsHeading, out);
+  convertToConditionals(tables.probabilityTable);
+}
+
+void printProbabilities(BayesTables& tables, std::ostream& out) {
+  convertToPriors(tables.probabilityTable, static_cast<double>(tables.weatherRecords.size() - 1));
+  printTable(tables.probabilityTable, text::kProbabilitiesHeading, out);
 }
 
 }  // namespace probtally

@@ -38,12 +38,22 @@ void makeAttributeKey(std::string& key, std::string_view title, std::string_view
 /// Adds 1 to the class key and to each attribute key of every data record; enters its class value.
 void countFrequencies(BayesTables& tables);
 
-/// Writes "统计过程如下:" and every key with its count, in key order, turning each attribute key's
-/// count into its conditional probability right after printing it.
+/// Turns each attribute key's count into its conditional probability, count(v and c) / count(c);
+/// the class keys must still hold their counts.
+void convertToConditionals(ProbabilityTable& table);
+
+/// Turns each class key's count into its prior, count(c) / `dataRecords`.
+void convertToPriors(ProbabilityTable& table, double dataRecords);
+
+/// Writes `heading` and every key with its value ("key:value"), in key order.
+void printTable(const ProbabilityTable& table, const char* heading, std::ostream& out);
+
+/// Writes "统计过程如下:" and every key with its count, then turns the attribute keys' counts into
+/// conditional probabilities.
 void printCountsAndConditionals(BayesTables& tables, std::ostream& out);
 
-/// Turns every class key's count into its prior and writes "计算概率过程如下:" and every key with
-/// its probability, in key order.
+/// Turns every class key's count into its prior, then writes "计算概率过程如下:" and every key with
+/// its probability.
 void printProbabilities(BayesTables& tables, std::ostream& out);
 
 }  // namespace probtally

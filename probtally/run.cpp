@@ -2,7 +2,6 @@
 #include "run.hpp"
 
 #include <filesystem>
-#include <fstream>
 #include <istream>
 #include <ostream>
 #include <system_error>
@@ -15,7 +14,7 @@
 
 namespace probtally {
 
-void classifyWeatherFile(std::istream& file, std::ostream& out) {
+void classifyWeatherFile(std::istream& file, std::ostream& out, const common::Steps& steps) {
   out << text::kRawDataHeading << std::endl;
   BayesTables tables;
   const std::string problem = readWeatherRecords(file, out, tables.weatherRecords);
@@ -26,22 +25,23 @@ void classifyWeatherFile(std::istream& file, std::ostream& out) {
   countFrequencies(tables);
   printCountsAndConditionals(tables, out);
   printProbabilities(tables, out);
-  reclassifyRecords(tables, out);
+  reclassifyRecords(tables, out, steps);
 }
 
-int run(const Settings& settings, std::istream& in, std::ostream& out, const std::filesystem::path& folder) {
+int run(const Settings& settings, std::istream& in, std::ostream& out, const std::filesystem::path& folder,
+        const common::Steps& steps) {
   common::useDefaultNumberFormat(out);
   const std::filesystem::path path = common::dataPath(folder, {settings.fileName});
   // A folder of that name opens on some systems and then reads as an empty file; it is no weather
   // file on any system.
   std::error_code error;
-  std::ifstream file;
+  common::InputFile file;
   if (!std::filesystem::is_directory(path, error)) {
     // Binary: a CR LF line end is taken apart by the reader, alike on every platform.
-    file.open(path, std::ios::in | std::ios::binary);
+    file = common::openInputFile(path, std::ios::binary);
   }
   if (file.is_open()) {
-    classifyWeatherFile(file, out);
+    classifyWeatherFile(file, out, steps);
   } else {
     out << text::kFailToOpen << std::endl;
   }

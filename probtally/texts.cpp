@@ -7,12 +7,9 @@ namespace probtally::text {
 const char kFailToOpen[] = "Fail to open file weather!";
 const char kRawDataHeading[] = "读取原始数据如下:";
 const char kNoHeader[] = "File weather holds no header line!";
-const char kLinePrefix[] = "Line ";
-const char kWrongCellCount[] = ": cell count ";
-const char kHeaderHas[] = " differs from the header's ";
-const char kCellsRejected[] = "; file weather rejected!";
-const char kBarInCell[] = ": a cell contains \"|\"; file weather rejected!";
-const char kHeaderWithoutCells[] = ": the header has no cells; file weather rejected!";
+const char kWrongCellCount[] = "Line {}: cell count {} differs from the header's {}; file weather rejected!";
+const char kBarInCell[] = "Line {}: a cell contains \"|\"; file weather rejected!";
+const char kHeaderWithoutCells[] = "Line {}: the header has no cells; file weather rejected!";
 const char kCountsHeading[] = "统计过程如下:";
 const char kProbabilitiesHeading[] = "计算概率过程如下:";
 const char kReclassifyHeading[] = "经过简单贝叶斯算法重新分类的结果如下:";

@@ -6,13 +6,9 @@ namespace probtally::text {
 extern const char kFailToOpen[];      // "Fail to open file weather!"
 extern const char kRawDataHeading[];  // before the echo of the file
 extern const char kNoHeader[];        // an empty file, or one of empty lines only
-// A file that cannot be counted, after its echo: kLinePrefix, the line number, then either
-// kWrongCellCount, the record's cell count, kHeaderHas, the header's, kCellsRejected; or
-// kBarInCell; or kHeaderWithoutCells.
-extern const char kLinePrefix[];
+// A file that cannot be counted, after its echo; each "{}" is filled in turn: the line number,
+// then for kWrongCellCount the record's cell count and the header's.
 extern const char kWrongCellCount[];
-extern const char kHeaderHas[];
-extern const char kCellsRejected[];
 extern const char kBarInCell[];
 extern const char kHeaderWithoutCells[];
 extern const char kCountsHeading[];         // "统计过程如下:"

@@ -1,6 +1,7 @@
 // Splitting and reading the weather file.
 #include "weather_records.hpp"
 
+#include <initializer_list>
 #include <istream>
 #include <ostream>
 #include <stdexcept>
@@ -24,8 +25,16 @@ std::vector<std::string> splitLine(std::string_view text, std::string_view delim
 
 namespace {
 
-std::string lineProblem(std::size_t lineNumber, std::string_view reason) {
-  return text::kLinePrefix + std::to_string(lineNumber) + std::string(reason);
+/// `message` with each "{}" replaced by the next of `fields`, in order.
+std::string fillFields(std::string_view message, std::initializer_list<std::size_t> fields) {
+  std::string filled;
+  const std::size_t* field = fields.begin();
+  for (std::size_t at = message.find("{}"); at != std::string_view::npos && field != fields.end();
+       at = message.find("{}")) {
+    filled.append(message.substr(0, at)).append(std::to_string(*field++));
+    message.remove_prefix(at + 2);
+  }
+  return filled.append(message);
 }
 
 /// Why the record of line `lineNumber` cannot be counted below `header` (null: it is the header),
@@ -34,14 +43,13 @@ std::string recordProblem(const Record& record, const Record* header, std::strin
                           std::size_t lineNumber) {
   // Cells hold no commas, so a separator anywhere in the line lies in a cell.
   if (line.find(kKeySeparator) != std::string_view::npos) {
-    return lineProblem(lineNumber, text::kBarInCell);
+    return fillFields(text::kBarInCell, {lineNumber});
   }
   if (header == nullptr) {
-    return record.empty() ? lineProblem(lineNumber, text::kHeaderWithoutCells) : std::string();
+    return record.empty() ? fillFields(text::kHeaderWithoutCells, {lineNumber}) : std::string();
   }
   if (record.size() != header->size()) {
-    return lineProblem(lineNumber, text::kWrongCellCount + std::to_string(record.size()) + text::kHeaderHas +
-                                       std::to_string(header->size()) + text::kCellsRejected);
+    return fillFields(text::kWrongCellCount, {lineNumber, record.size(), header->size()});
   }
   return {};
 }

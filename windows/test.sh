@@ -30,6 +30,9 @@ host=build/windows-host
 cmake -S . -B "$host" -DCMAKE_BUILD_TYPE=Release -DSUITE_PROGRAMS= >/dev/null &&
   cmake --build "$host" --target golden_runner --parallel "$jobs" >/dev/null || exit 1
 
+# Wine maps Unix file names through the locale's character set: the programs' UTF-8 folder names
+# (相关数据/...) reach the Windows side whole only under a UTF-8 locale, whatever the caller's is.
+export LC_ALL=C.UTF-8
 export WINEPREFIX=$root/build/windows-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 trap '"$(dirname "$wine")/wineserver" -k 2>/dev/null' EXIT
 if [ ! -f "$WINEPREFIX/system.reg" ]; then

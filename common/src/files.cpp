@@ -2,6 +2,7 @@
 // their own failures, and data files read as GBK text whatever character set they were saved in.
 #include "common/files.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -99,9 +100,10 @@ OutputFile::OutputFile(OutputFile&& other) noexcept
 OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
   if (this != &other) {
     close();
-    std::ostream::operator=(std::move(other));
     state = std::move(other.state);
     set_rdbuf(state && state->file.is_open() ? state->entry() : nullptr);
+    copyfmt(other);  // the number format and flags (the stream base's own move would swap them)
+    clear(other.rdstate());
     other.set_rdbuf(nullptr);
     other.setstate(std::ios::badbit);
   }
@@ -154,9 +156,10 @@ InputFile::InputFile(InputFile&& other) noexcept
 
 InputFile& InputFile::operator=(InputFile&& other) noexcept {
   if (this != &other) {
-    std::istream::operator=(std::move(other));
     state = std::move(other.state);
     set_rdbuf(state ? state->entry() : nullptr);
+    copyfmt(other);
+    clear(other.rdstate());
     other.set_rdbuf(nullptr);
     other.setstate(std::ios::badbit);
   }
@@ -177,13 +180,18 @@ bool startsWithMark(std::filebuf& file) {
   return std::string_view(start, static_cast<std::size_t>(got)) == kUtf8ByteOrderMark;
 }
 
-// Whether all of the file is UTF-8, read in pieces; the file is back at its start after.
-bool wholeFileIsUtf8(std::filebuf& file) {
+// What a file holds, read in pieces; the file is back at its start after.
+enum class Content { kAscii, kUtf8, kOther };
+
+Content fileContent(std::filebuf& file) {
   std::string piece;  // a character cut at the end of one read waits at the start of the next
   char chunk[1 << 16];
-  bool valid = true;
+  bool valid = true, ascii = true;
   for (std::streamsize got; valid && (got = file.sgetn(chunk, sizeof chunk)) > 0;) {
-    piece.append(chunk, static_cast<std::size_t>(got));
+    const std::string_view read(chunk, static_cast<std::size_t>(got));
+    if (ascii && std::all_of(read.begin(), read.end(), [](char c) { return (c & 0x80) == 0; })) continue;
+    ascii = false;
+    piece.append(read);
     valid = validUtf8Prefix(piece, false) == piece.size();
     std::size_t cut = piece.size();
     while (cut > 0 && piece.size() - cut < 3 && (static_cast<unsigned char>(piece[cut - 1]) & 0xC0u) == 0x80u)
@@ -193,7 +201,7 @@ bool wholeFileIsUtf8(std::filebuf& file) {
   }
   valid = valid && validUtf8Prefix(piece, true) == piece.size();
   file.pubseekpos(0, std::ios::in);
-  return valid;
+  return ascii ? Content::kAscii : valid ? Content::kUtf8 : Content::kOther;
 }
 
 }  // namespace
@@ -203,8 +211,9 @@ InputFile InputFile::open(const std::filesystem::path& path, std::ios::openmode 
   if (state->file.open(path, mode) == nullptr) return InputFile();
   // A byte-order mark makes a file UTF-8 in either mode; in UTF-8 mode so does being UTF-8 all
   // through. Anything else is read as the GBK bytes it holds.
-  const bool utf8 =
-      startsWithMark(state->file) || (textMode() == TextMode::kUtf8 && wholeFileIsUtf8(state->file));
+  // (ASCII reads the same either way, so it is read with no conversion.)
+  const bool utf8 = startsWithMark(state->file) ||
+                    (textMode() == TextMode::kUtf8 && fileContent(state->file) == Content::kUtf8);
   if (utf8) {
     state->utf8.emplace(&state->file, detail::TextInputBuffer::Kind::kUtf8, true);
     state->utf8->onUnsupported = [path](std::uint64_t line, char32_t code) {

@@ -47,16 +47,18 @@ const ProgramOption* findOption(const ProgramInfo& info, std::string_view name) 
   return nullptr;
 }
 
-std::optional<std::uint64_t> wholeNumber(std::string_view text, std::uint64_t maxValue) {
+std::optional<std::uint64_t> wholeNumber(std::string_view text, const ProgramOption& option) {
   std::uint64_t value = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || stop != end || value > maxValue) return std::nullopt;
+  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+  if (value < option.minValue || value > option.maxValue) return std::nullopt;
   return value;
 }
 
 std::string needsNumber(const ProgramOption& option) {
-  return std::string(option.name) + " needs a whole number from 0 to " + std::to_string(option.maxValue);
+  return std::string(option.name) + " needs a whole number from " + std::to_string(option.minValue) + " to " +
+         std::to_string(option.maxValue);
 }
 
 }  // namespace
@@ -94,7 +96,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, const Program
       } else if (i + 1 < args.size()) {
         text = args[++i];
       }
-      const std::optional<std::uint64_t> value = text ? wholeNumber(*text, option->maxValue) : std::nullopt;
+      const std::optional<std::uint64_t> value = text ? wholeNumber(*text, *option) : std::nullopt;
       if (!value) return UsageError{needsNumber(*option)};
       options.values[std::string(option->name)] = *value;
     } else if (word.size() > 1 && word[0] == '-') {
@@ -116,7 +118,9 @@ std::string usageLine(const ProgramInfo& info) {
 
 std::string helpText(const ProgramInfo& info) {
   std::ostringstream text;
-  text << usageLine(info) << info.summary << "\n\n" << info.details;
+  text << "Usage:" << usageLine(info).substr(std::string_view("usage:").size()) << '\n'
+       << info.summary << "\n\n"
+       << info.details;
   if (!info.details.empty() && !info.details.ends_with('\n')) text << '\n';
   text << "\nOptions:\n";
   auto row = [&](std::string_view left, std::string_view help) {
@@ -171,21 +175,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
                const std::function<int(Console& console, const Options& options)>& body) {
   runningName = std::string(info.name);
   std::ios::sync_with_stdio(false);
-  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const CommandLine line = parseCommandLine(args, info);
-  if (std::holds_alternative<ShowHelp>(line)) {
-    std::cout << helpText(info) << std::flush;
-    return std::cout ? 0 : 1;
-  }
-  if (std::holds_alternative<ShowVersion>(line)) {
-    std::cout << info.name << ' ' << suiteVersion() << '\n' << std::flush;
-    return std::cout ? 0 : 1;
-  }
-  if (const auto* error = std::get_if<UsageError>(&line)) {
-    std::cerr << info.name << ": " << error->message << '\n' << usageLine(info);
-    return 2;
-  }
-  const Options& options = std::get<Options>(line);
+  const std::uint64_t failuresBefore = outputFileFailures();
 
   const char* variable = std::getenv("SUITE_TEXT");
   const std::optional<TextMode> mode =
@@ -196,6 +186,27 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
     return 2;
   }
   setTextMode(*mode);
+  const bool utf8 = *mode == TextMode::kUtf8;
+
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const CommandLine line = parseCommandLine(args, info);
+  if (std::holds_alternative<ShowHelp>(line) || std::holds_alternative<ShowVersion>(line)) {
+    // A help text may name the program's files in its own (GBK) text: converted like the console.
+    detail::TextOutputBuffer outBuffer(std::cout.rdbuf(), utf8, true);
+    std::ostream out(&outBuffer);
+    if (std::holds_alternative<ShowHelp>(line)) {
+      out << helpText(info);
+    } else {
+      out << info.name << ' ' << suiteVersion() << '\n';
+    }
+    out.flush();
+    return outBuffer.finish() ? 0 : 1;
+  }
+  if (const auto* error = std::get_if<UsageError>(&line)) {
+    std::cerr << info.name << ": " << error->message << '\n' << usageLine(info);
+    return 2;
+  }
+  const Options& options = std::get<Options>(line);
 
   if (options.folder) {
     std::error_code error;
@@ -211,7 +222,6 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
     }
   }
 
-  const bool utf8 = *mode == TextMode::kUtf8;
   detail::TextOutputBuffer outBuffer(std::cout.rdbuf(), utf8, standardOutputIsTerminal());
   detail::TextOutputBuffer errBuffer(std::cerr.rdbuf(), utf8, true);
   detail::TextInputBuffer inBuffer(
@@ -242,7 +252,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
     err << info.name << ": cannot write standard output\n";
     status = 1;
   }
-  if (outputFileFailures() > 0 && status == 0) status = 1;
+  if (outputFileFailures() > failuresBefore && status == 0) status = 1;
   errBuffer.finish();
   setFileErrorStream(previousErrors);
   return status;

@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
+#include "common/encoding.hpp"
 #include "common/testing/support.hpp"
+#include "common/text_mode.hpp"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using common::testing::readFile;
 using common::testing::TempDir;
@@ -39,11 +47,136 @@ TEST(OpenOutputFile, TruncatesAndDropsOutputWhenTheFolderIsMissing) {
     file << 0.5 << '\n';
   }
   EXPECT_EQ(readFile(path), common::testing::textLines("0.5\n"));
+  {
+    // A file taken over by assignment closes the one it held and writes with the same number format.
+    auto file = common::openOutputFile(path);
+    file = common::openOutputFile(dir.path() / "other.txt");
+    file << 1e6 << '\n';
+  }
+  EXPECT_EQ(readFile(path), "");
+  EXPECT_EQ(readFile(dir.path() / "other.txt"), common::testing::textLines("1e+006\n"));
 
   auto lost = common::openOutputFile(common::dataPath(dir.path(), {u8"missing", u8"x.txt"}));
   EXPECT_FALSE(lost.is_open());
   lost << "dropped" << 1.0;  // must be harmless
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing"));
+}
+
+namespace {
+
+// The run's text mode for one test, and the file-error stream captured.
+class FileRun {
+ public:
+  explicit FileRun(common::TextMode mode) : previousMode(common::textMode()) {
+    common::setTextMode(mode);
+    previousErrors = common::setFileErrorStream(&errors);
+  }
+  ~FileRun() {
+    common::setTextMode(previousMode);
+    common::setFileErrorStream(previousErrors);
+  }
+  std::string messages() const { return errors.str(); }
+
+ private:
+  common::TextMode previousMode;
+  std::ostream* previousErrors;
+  std::ostringstream errors;
+};
+
+// "数据" in GBK and UTF-8.
+const std::string kGbkWord = "\xCA\xFD\xBE\xDD";
+const std::string kUtf8Word = "数据";
+
+}  // namespace
+
+TEST(OpenOutputFile, NamesEveryFileItCouldNotWriteOnceAndCountsIt) {
+  TempDir dir;
+  struct Case {
+    std::string what;
+    std::filesystem::path path;
+    bool applies;
+  };
+  std::vector<Case> cases = {{"a missing folder", dir.path() / "missing" / "out.txt", true}};
+#ifndef _WIN32
+  const auto locked = dir.path() / "locked";
+  std::filesystem::create_directory(locked);
+  chmod(locked.c_str(), 0500);
+  cases.push_back({"a read-only folder", locked / "out.txt", geteuid() != 0});  // root writes anyway
+  cases.push_back({"a full device", "/dev/full", std::filesystem::exists("/dev/full")});
+#endif
+  for (const Case& c : cases) {
+    if (!c.applies) continue;
+    FileRun run(common::TextMode::kGbk);
+    const std::uint64_t before = common::outputFileFailures();
+    {
+      auto file = common::openOutputFile(c.path);
+      for (int i = 0; i < 10000; ++i) file << "a line of results " << i << '\n';  // more than a buffer
+    }
+    EXPECT_EQ(common::outputFileFailures(), before + 1) << c.what;
+    const std::string messages = run.messages();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 1) << c.what << ": " << messages;
+    EXPECT_NE(messages.find("cannot write " + c.path.string() + ": "), std::string::npos) << messages;
+  }
+  FileRun run(common::TextMode::kGbk);
+  const std::uint64_t before = common::outputFileFailures();
+  {
+    auto fine = common::openOutputFile(dir.path() / "fine.txt");
+    fine << "ok\n";
+  }
+  EXPECT_EQ(common::outputFileFailures(), before);
+  EXPECT_EQ(run.messages(), "");
+}
+
+TEST(OpenOutputFile, WritesUtf8InUtf8Mode) {
+  TempDir dir;
+  for (const auto mode : {common::TextMode::kGbk, common::TextMode::kUtf8}) {
+    FileRun run(mode);
+    const auto path = dir.path() / "out.txt";
+    {
+      auto file = common::openOutputFile(path);
+      file << kGbkWord.substr(0, 1) << std::flush << kGbkWord.substr(1) << ' ' << 1e6 << '\n';
+    }
+    const std::string word = mode == common::TextMode::kUtf8 ? kUtf8Word : kGbkWord;
+    EXPECT_EQ(readFile(path), common::testing::textLines(word + " 1e+006\n"));
+  }
+}
+
+TEST(OpenInputFile, ReadsUtf8AsGbkAndEverythingElseAsItsBytes) {
+  TempDir dir;
+  const std::string mark(common::kUtf8ByteOrderMark);
+  struct Case {
+    common::TextMode mode;
+    std::string bytes;
+    std::string read;
+  };
+  const Case cases[] = {
+      {common::TextMode::kGbk, kGbkWord + ",a\n", kGbkWord + ",a\n"},
+      {common::TextMode::kGbk, mark + kUtf8Word + ",a\n", kGbkWord + ",a\n"},  // a spreadsheet's UTF-8
+      {common::TextMode::kGbk, kUtf8Word + "\n", kUtf8Word + "\n"},            // no mark: bytes as today
+      {common::TextMode::kUtf8, kUtf8Word + "\n" + kUtf8Word, kGbkWord + "\n" + kGbkWord},
+      {common::TextMode::kUtf8, mark + "age\n", "age\n"},
+      {common::TextMode::kUtf8, kGbkWord + "\n" + kGbkWord, kGbkWord + "\n" + kGbkWord},    // a GBK file
+      {common::TextMode::kUtf8, kUtf8Word + "\n" + kGbkWord, kUtf8Word + "\n" + kGbkWord},  // not all UTF-8
+  };
+  for (const Case& c : cases) {
+    FileRun run(c.mode);
+    const auto path = dir.path() / "in.txt";
+    common::testing::writeFile(path, c.bytes);
+    auto file = common::openInputFile(path, std::ios::binary);
+    ASSERT_TRUE(file.is_open());
+    const std::string read((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(read, c.read) << c.bytes;
+    EXPECT_EQ(run.messages(), "");
+  }
+  FileRun run(common::TextMode::kUtf8);
+  common::testing::writeFile(dir.path() / "emoji.txt", "ok\n\xF0\x9F\x98\x80\nmore\n");
+  auto file = common::openInputFile(dir.path() / "emoji.txt");
+  std::string first, second;
+  EXPECT_TRUE(std::getline(file, first));
+  EXPECT_FALSE(std::getline(file, second));
+  EXPECT_EQ(first, "ok");
+  EXPECT_NE(run.messages().find("line 2 holds U+1F600"), std::string::npos) << run.messages();
+  EXPECT_FALSE(common::openInputFile(dir.path() / "none.txt").is_open());
 }
 
 TEST(OpenReadCreating, CreatesAMissingFileEmptyAndReadsAnExistingOne) {

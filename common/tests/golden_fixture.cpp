@@ -1,18 +1,32 @@
-// A tiny program for testing the golden runner: greets in GBK, echoes its standard input and
-// writes one result file through the suite's number format.
-#include <iostream>
+// A tiny program for testing the golden runner and a program's start: greets in GBK, echoes its
+// standard input, writes one result file through the suite's number format, and takes the options
+// every program takes plus one of its own.
 #include <string>
 
 #include "common/files.hpp"
 #include "common/number_format.hpp"
+#include "common/program.hpp"
 
 extern const char kFixtureGreeting[];
 extern const char kFixtureLabel[];
 
-int main() {
-  std::cout << kFixtureGreeting << '\n';
-  for (std::string line; std::getline(std::cin, line);) std::cout << line << '\n';
-  auto made = common::openOutputFile(common::dataPath({u8"made.txt"}));
-  made << kFixtureLabel << 1e6 << '\n';
-  return 0;
+namespace {
+
+const common::ProgramInfo kInfo{"golden_fixture",
+                                "Greets, echoes standard input and writes made.txt.",
+                                "Example: golden_fixture --repeat 2 <words.txt\n",
+                                {{"--repeat", "N", 9, "write the greeting N times (1 without the option)"}}};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return common::runProgram(argc, argv, kInfo, [](common::Console& console, const common::Options& options) {
+    for (std::uint64_t i = options.value("--repeat").value_or(1); i > 0; --i)
+      console.out << kFixtureGreeting << '\n';
+    if (options.steps) console.out << "| a step\n";
+    for (std::string line; std::getline(console.in, line);) console.out << line << '\n';
+    auto made = common::openOutputFile(common::dataPath({u8"made.txt"}));
+    made << kFixtureLabel << 1e6 << '\n';
+    return 0;
+  });
 }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,7 +39,7 @@ struct TreeShape {
 };
 
 TreeShape shapeOf(const TreeNode& node, int level = 1) {
-  TreeShape shape{1, node.isLeaf, level};
+  TreeShape shape{1, node.isLeaf ? 1 : 0, level};
   for (const auto& child : node.children) {
     const TreeShape below = shapeOf(*child, level + 1);
     shape.nodes += below.nodes;
@@ -56,15 +58,35 @@ std::vector<std::array<double, 5>> contentOf(std::span<const SampleRow> rows) {
 }
 
 TEST(Experiment, InitialOrderingIsByPetalWidthWithTheSelectionSortsTies) {
-  Experiment experiment;
-  experiment.orderSampleTable();
+  const SampleTable sampleTable = orderedSampleTable();
   std::vector<double> firstTen;
-  for (std::size_t i = 0; i < 10; ++i) firstTen.push_back(experiment.sampleTable[i][0]);
+  for (std::size_t i = 0; i < 10; ++i) firstTen.push_back(sampleTable[i][0]);
   EXPECT_EQ(firstTen, (std::vector<double>{14, 13, 10, 35, 38, 33, 43, 3, 37, 9}));
-  for (std::size_t i = 1; i < experiment.sampleTable.size(); ++i) {
-    EXPECT_LE(experiment.sampleTable[i - 1][4], experiment.sampleTable[i][4]);
+  for (std::size_t i = 1; i < sampleTable.size(); ++i) {
+    EXPECT_LE(sampleTable[i - 1][4], sampleTable[i][4]);
   }
-  EXPECT_EQ(contentOf(experiment.sampleTable), contentOf(kIrisTable));
+  EXPECT_EQ(contentOf(sampleTable), contentOf(kIrisTable));
+}
+
+TEST(Experiment, TheSeedSetsTheFirstDrawnRow) {
+  // First draw: state = seed * 214013 + 2531011, rand = (state >> 16) & 32767, row = rand % 150.
+  //   seed 0: 2531011 >> 16 = 38;  seed 1: 2745024 >> 16 = 41;  seed 2: 2959037 >> 16 = 45;
+  //   seed 3: 3173050 >> 16 = 48.  An unseeded generator starts as seed 1 does.
+  struct {
+    std::optional<std::uint32_t> seed;
+    std::size_t firstRow;
+  } cases[] = {{std::nullopt, 41}, {0u, 38}, {1u, 41}, {2u, 45}, {3u, 48}};
+  const SampleTable sampleTable = orderedSampleTable();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seed ? std::to_string(*c.seed) : "unseeded");
+    common::RuntimeRandom rng;
+    if (c.seed) rng.srand(*c.seed);
+    Repetition repetition;
+    repetition.drawSets(sampleTable, rng);
+    SampleRow expected = sampleTable[c.firstRow];
+    expected[0] = 1;  // renumbered: first in the training set
+    EXPECT_EQ(repetition.grower.trainingSet[0], expected);
+  }
 }
 
 /// What one repetition must show: hand-checked figures of the built-in run.
@@ -81,16 +103,14 @@ TEST(Experiment, BothRepetitionsGiveTheKnownTreesRulesAndRates) {
       {{"0.186565", "0.140953", "0.302682", "0.368046"}, 21, {38, 34, 3}, 34, {20, 4, 6}},
       {{"0.182243", "0.131481", "0.289412", "0.349865"}, 22, {45, 39, 4}, 39, {24, 1, 5}},
   }};
-  Experiment experiment;
+  const SampleTable sampleTable = orderedSampleTable();
   common::RuntimeRandom rng;
-  experiment.orderSampleTable();
   for (std::size_t r = 0; r < expected.size(); ++r) {
     SCOPED_TRACE(testing::Message() << "repetition " << r);
     const ExpectedRepetition& want = expected[r];
+    Repetition experiment;  // fresh tables: no nodes, no rules yet
     TreeGrower& grower = experiment.grower;
-    grower.treeNodeCount = 0;
-    experiment.rules.ruleCount = 0;
-    experiment.drawSets(rng);
+    experiment.drawSets(sampleTable, rng);
 
     // Every sample lands in exactly one of the two sets, numbered from 1 in each.
     std::vector<SampleRow> both(grower.trainingSet.begin(), grower.trainingSet.end());
@@ -115,8 +135,8 @@ TEST(Experiment, BothRepetitionsGiveTheKnownTreesRulesAndRates) {
     const auto root = grower.buildRoot();
     grower.expandNode(*root);
     EXPECT_EQ(root->splitAttribute, 3);
-    ASSERT_EQ(root->branchValues.size(), want.branches + 1);
-    EXPECT_EQ(root->branchValues.back(), kEndMarker);
+    ASSERT_EQ(root->branchValues.size(), want.branches);
+    EXPECT_EQ(root->children.size(), want.branches);
     EXPECT_EQ(std::vector<double>(root->branchValues.begin(), root->branchValues.begin() + 5),
               (std::vector<double>{0.1, 0.2, 0.3, 0.4, 0.5}));
     const TreeShape shape = shapeOf(*root);

@@ -52,6 +52,21 @@ TEST(GainRatio, MixedGroupWorkedByHand) {
   EXPECT_NEAR(gainRatio(rows, 0), 0.311278124459, 1e-12);
 }
 
+TEST(GainRatio, TermsAreTheGainAndTheSplitInformation) {
+  // The mixed fixture above: H = -3/4 ln(3/4) - 1/4 ln(1/4) and E = 1/2 ln 2 = 1/4 ln 4, so the
+  // gain H - E is -3/4 ln(3/4) = 0.215762; SI = ln 2.
+  std::vector<SampleRow> rows = rowsOf({1, 1, 2, 2}, {1, 2, 1, 1});
+  const GainRatioTerms terms = gainRatioTerms(rows, 0);
+  EXPECT_NEAR(terms.gain, -0.75 * std::log(0.75), 1e-15);
+  EXPECT_NEAR(terms.splitInfo, std::log(2.0), 1e-15);
+  EXPECT_EQ(terms.ratio, terms.gain / terms.splitInfo);
+  // One value: SI is 0 and the ratio is the single-value score.
+  std::vector<SampleRow> single = rowsOf({5, 5, 5}, {1, 2, 3});
+  const GainRatioTerms none = gainRatioTerms(single, 0);
+  EXPECT_EQ(none.splitInfo, 0.0);
+  EXPECT_EQ(none.ratio, kSingleValueRatio);
+}
+
 TEST(GainRatio, AttributesSplittingAlikeScoreBitIdentically) {
   // Attributes 1 and 3 cut the rows into the same groups, met in the same ascending order, with
   // different values; the sort of attribute 1 leaves the rows in another order for attribute 3.
@@ -79,19 +94,19 @@ TEST(TreeGrower, PureChildrenBecomeLeavesAndTiesGoToTheLowerAttribute) {
   TreeGrower grower =
       growerWith([](int i) { return SampleRow{0, 5, 1.0 + i % 6, 11.0 + i % 6, 7, 1.0 + i % 3}; });
   const auto root = grower.buildRoot();
-  EXPECT_EQ(root->isLeaf, 0);
+  EXPECT_FALSE(root->isLeaf);
   EXPECT_EQ(root->splitAttribute, 1);
   grower.expandNode(*root);
 
   EXPECT_EQ(grower.treeNodeCount, 7);
-  EXPECT_EQ(root->branchValues, (std::vector<double>{1, 2, 3, 4, 5, 6, kEndMarker}));
+  EXPECT_EQ(root->branchValues, (std::vector<double>{1, 2, 3, 4, 5, 6}));
   ASSERT_EQ(root->children.size(), 6u);
   for (std::size_t k = 0; k < 6; ++k) {
     const TreeNode& leaf = *root->children[k];
     SCOPED_TRACE(k);
-    EXPECT_EQ(leaf.isLeaf, 1);
+    EXPECT_TRUE(leaf.isLeaf);
     EXPECT_EQ(leaf.classCode, 1.0 + k % 3);
-    EXPECT_EQ(leaf.onPath, (std::array<int, 4>{0, 1, 0, 0}));
+    EXPECT_EQ(leaf.onPath, (std::array<bool, 4>{false, true, false, false}));
     EXPECT_EQ(leaf.pathValue, (std::array<double, 4>{-1, k + 1.0, -1, -1}));
     EXPECT_TRUE(leaf.branchValues.empty());
     EXPECT_TRUE(leaf.children.empty());
@@ -108,21 +123,21 @@ TEST(TreeGrower, BelowTheRootTiesGoToTheLowerAttributeAndPathAttributesAreSkippe
   TreeGrower grower = growerWith(
       [](int i) { return SampleRow{0, 1.0 + i % 3, 1.0 + i % 6, 21.0 + i % 6, 1.0 + i % 4, 1.0 + i % 2}; });
   TreeNode node;
-  node.onPath = {1, 0, 0, 0};
+  node.onPath = {true, false, false, false};
   node.pathValue = {1, -1, -1, -1};
   EXPECT_EQ(grower.pathSubset(node).size(), 40u);
   EXPECT_EQ(grower.bestAttribute(node), 1);
   // A pure subset still scores 0 where an attribute has two values, above the start of -1.
-  node.onPath = {1, 1, 0, 0};
+  node.onPath = {true, true, false, false};
   node.pathValue = {1, 1, -1, -1};
   EXPECT_EQ(grower.bestAttribute(node), 3);
   EXPECT_EQ(grower.pureClass(node), 1);
   EXPECT_EQ(node.classCode, 1.0);
   // Every attribute left has one value: there is none to test.
-  node.onPath = {1, 1, 0, 1};
+  node.onPath = {true, true, false, true};
   node.pathValue = {1, 1, -1, 1};
   EXPECT_EQ(grower.pathSubset(node).size(), 10u);
-  EXPECT_EQ(grower.bestAttribute(node), noAttribute);
+  EXPECT_EQ(grower.bestAttribute(node), kNoAttribute);
 }
 
 TEST(TreeGrower, TrainingSetOfOneClassIsASingleLeafWithOneRule) {
@@ -130,7 +145,7 @@ TEST(TreeGrower, TrainingSetOfOneClassIsASingleLeafWithOneRule) {
       growerWith([](int i) { return SampleRow{0, 1.0 + i % 7, 2.0 + i % 5, 3.0 + i % 3, 0.1 + i % 2, 2}; });
   const auto root = grower.buildRoot();
   grower.expandNode(*root);
-  EXPECT_EQ(root->isLeaf, 1);
+  EXPECT_TRUE(root->isLeaf);
   EXPECT_EQ(root->classCode, 2.0);
   EXPECT_TRUE(root->children.empty());
   EXPECT_EQ(grower.treeNodeCount, 1);
@@ -156,7 +171,7 @@ TEST(TreeGrower, RowsNoAttributeCanSplitGiveALeafOfTheFirstRowsClass) {
   EXPECT_EQ(grower.treeNodeCount, 5);
   ASSERT_EQ(root->children.size(), 4u);
   const TreeNode& mixed = *root->children[3];
-  EXPECT_EQ(mixed.isLeaf, 1);
+  EXPECT_TRUE(mixed.isLeaf);
   EXPECT_EQ(mixed.classCode, 2.0);
   EXPECT_TRUE(mixed.children.empty());
 

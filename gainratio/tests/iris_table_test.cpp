@@ -1,10 +1,15 @@
-// The built-in Iris table against the known column sums of the UCI version.
+// The built-in Iris table against the known column sums of the UCI version and the committed data.
 #include "iris_table.hpp"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstddef>
+#include <locale>
+#include <sstream>
+#include <string>
+
+#include "common/testing/support.hpp"
 
 namespace gainratio {
 namespace {
@@ -43,6 +48,26 @@ TEST(IrisTable, RowsAreNumberedInStoredOrderInClassBlocksOfFifty) {
       EXPECT_EQ(kIrisTable[number - 1][column], expected[column]) << "sample " << number;
     }
   }
+}
+
+TEST(IrisTable, HoldsTheCommittedDataFileValueForValue) {
+  // data/iris.csv: four measurements and the class code per line; the table was written from it.
+  std::istringstream in(common::testing::readFile(GAINRATIO_DATA_DIR "/iris.csv"));
+  in.imbue(std::locale::classic());
+  std::size_t count = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty()) continue;
+    ASSERT_LT(count, kIrisTable.size()) << "more lines than samples";
+    std::istringstream fields(line);
+    fields.imbue(std::locale::classic());
+    SampleRow row{static_cast<double>(count + 1)};
+    char comma = 0;
+    fields >> row[1] >> comma >> row[2] >> comma >> row[3] >> comma >> row[4] >> comma >> row[5];
+    ASSERT_FALSE(fields.fail()) << "line " << count + 1 << ": " << line;
+    EXPECT_EQ(kIrisTable[count], row) << "line " << count + 1;
+    ++count;
+  }
+  EXPECT_EQ(count, kIrisTable.size());
 }
 
 }  // namespace

@@ -34,8 +34,29 @@ TEST(RuleMatches, ConditionsOfZeroMatchAnyValueOthersMustBeEqual) {
   }
 }
 
+TEST(RuleSet, FirstMatchIsTheLowestNumberedMatchingRuleWithinRuleCount) {
+  RuleSet rules;
+  rules.ruleTable[0] = {0, 5.0, 0, 0, 0, 1};
+  rules.ruleTable[1] = {1, 0, 0, 0, 0.2, 2};
+  rules.ruleTable[2] = {2, 0, 3.0, 0, 0.2, 3};
+  rules.ruleTable[3] = {3, 0, 0, 0, 0, 1};  // would match anything, but lies beyond ruleCount
+  rules.ruleCount = 3;
+  struct {
+    SampleRow row;
+    int rule;
+  } cases[] = {
+      {{1, 5.0, 3.0, 1.4, 0.2, 1}, 0},        // rules 0, 1 and 2 match: the first wins
+      {{2, 4.9, 3.0, 1.4, 0.2, 1}, 1},        // rule 1 before rule 2
+      {{3, 4.9, 3.0, 1.4, 0.3, 1}, kNoRule},  // none within the count
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row[0]);
+    EXPECT_EQ(rules.firstMatch(c.row), c.rule);
+  }
+}
+
 TEST(RecognizeTestSet, FirstMatchingRuleDecidesAndUnmatchedRowsCannotBeRecognised) {
-  Experiment experiment;
+  Repetition experiment;
   experiment.rules.ruleTable[0] = {0, 0, 0, 0, 0.1, 1};
   experiment.rules.ruleTable[1] = {1, 0, 0, 4.5, 1.5, 2};
   experiment.rules.ruleTable[2] = {2, 0, 0, 0, 0.1, 2};  // shadowed by rule 0

@@ -47,12 +47,57 @@ TEST(Run, PrintsTheExpectedListingResultLinesAndAverages) {
   EXPECT_EQ(text, common::testing::readFile(GAINRATIO_GOLDEN_DIR "/full_run/stdout.txt"));
 }
 
+TEST(RunRepetition, ReturnsEachRepetitionsRatesNodesAndRules) {
+  // 20, 4, 6 of 30 with 38 nodes and 34 rules; then 24, 1, 5 of 30 with 45 nodes and 39 rules.
+  struct {
+    int right, wrong, cannot, nodes, rules;
+  } expected[] = {{20, 4, 6, 38, 34}, {24, 1, 5, 45, 39}};
+  const SampleTable sampleTable = orderedSampleTable();
+  common::RuntimeRandom rng;
+  std::ostringstream out;
+  for (int r = 0; r < 2; ++r) {
+    SCOPED_TRACE(r);
+    Repetition current;
+    current.drawSets(sampleTable, rng);
+    const RepetitionFigures figures = runRepetition(out, current, r);
+    const auto& want = expected[r];
+    EXPECT_EQ(figures.rightRate, want.right / 30.0);
+    EXPECT_EQ(figures.wrongRate, want.wrong / 30.0);
+    EXPECT_EQ(figures.cannotRate, want.cannot / 30.0);
+    EXPECT_EQ(figures.nodeCount, want.nodes);
+    EXPECT_EQ(figures.ruleCount, want.rules);
+  }
+  EXPECT_EQ(linesOf(out.str()).size(), 2 * (120 + 5 + 30 + 5u));
+}
+
 TEST(Run, EveryRunStartsFromTheUnseededGenerator) {
   std::ostringstream first;
   std::ostringstream second;
   run(first);
   run(second);
   EXPECT_EQ(first.str(), second.str());
+}
+
+TEST(Run, SeedOneIsTheUnseededRunAndAnotherSeedDrawsOtherSplits) {
+  std::ostringstream unseeded;
+  std::ostringstream seedOne;
+  std::ostringstream seedTwo;
+  std::ostringstream seedTwoAgain;
+  run(unseeded);
+  EXPECT_EQ(run(seedOne, 1u), 0);
+  EXPECT_EQ(run(seedTwo, 2u), 0);
+  run(seedTwoAgain, 2u);
+  EXPECT_EQ(seedOne.str(), unseeded.str());
+  EXPECT_EQ(seedTwoAgain.str(), seedTwo.str());
+
+  // Seed 2 first draws row 45 of the ordered table, seed 1 row 41: another training set, listed
+  // in the same shape.
+  const std::vector<std::string> one = linesOf(seedOne.str());
+  const std::vector<std::string> two = linesOf(seedTwo.str());
+  ASSERT_EQ(two.size(), one.size());
+  EXPECT_NE(std::vector<std::string>(two.begin(), two.begin() + 120),
+            std::vector<std::string>(one.begin(), one.begin() + 120));
+  EXPECT_EQ(two.back(), "sss");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Measures gridmap: instructions of one run on the sample letters (valgrind's callgrind), and wall
 # time and peak memory (/usr/bin/time -v) on the samples and on two large user files: 50 MB of
-# numbers (only the first 910 are read) and 50 MB of blank lines before the letters (all skipped).
+# numbers (only the first 910 are read) and 50 MB of blank lines before the letters (all skipped);
+# the sample letters again with --steps. The text mode follows SUITE_TEXT and the locale as in any
+# run (SUITE_TEXT=gbk reads the files as they are; utf-8 checks and converts them).
 #   bench/run.sh [path-to-gridmap]   (default: build/release/gridmap/gridmap)
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -17,12 +19,14 @@ setup() {  # setup NAME: a fresh folder with the sample data
   rm -f "$work/$1/相关数据/输出数据/.gitkeep"
 }
 
-measure() {  # measure NAME LABEL
-  (cd "$work/$1" && /usr/bin/time -v "$bin" >/dev/null 2>"$work/$1.time")
+measure() {  # measure NAME LABEL [ARG...]
+  local name=$1 label=$2
+  shift 2
+  (cd "$work/$name" && /usr/bin/time -v "$bin" "$@" >/dev/null 2>"$work/$name.time")
   local seconds memory
-  seconds=$(grep 'Elapsed (wall clock)' "$work/$1.time" | sed 's/.*: //')
-  memory=$(grep 'Maximum resident set size' "$work/$1.time" | sed 's/.*: //')
-  printf '%-44s wall %8s   peak memory %6s KB\n' "$2" "$seconds" "$memory"
+  seconds=$(grep 'Elapsed (wall clock)' "$work/$name.time" | sed 's/.*: //')
+  memory=$(grep 'Maximum resident set size' "$work/$name.time" | sed 's/.*: //')
+  printf '%-44s wall %8s   peak memory %6s KB\n' "$label" "$seconds" "$memory"
 }
 
 setup samples
@@ -47,10 +51,18 @@ with open(path, 'w') as f:
 PY
 measure blanks "50 MB of blank lines, then input.txt"
 
+setup steps
+measure steps "sample letters with --steps" --steps
+
 if command -v valgrind >/dev/null; then
-  setup callgrind
-  (cd "$work/callgrind" && valgrind --tool=callgrind --callgrind-out-file="$work/cg.out" "$bin" \
-     >/dev/null 2>"$work/cg.log")
-  printf '%-44s %s instructions\n' "sample letters under callgrind" \
-    "$(grep -o 'Collected : [0-9]*' "$work/cg.log" | grep -o '[0-9]*$')"
+  count() {  # count LABEL [ARG...]: instructions of one run on the sample letters
+    local label=$1
+    shift
+    setup callgrind
+    (cd "$work/callgrind" && valgrind --tool=callgrind --callgrind-out-file="$work/cg.out" "$bin" "$@" \
+       >/dev/null 2>"$work/cg.log")
+    printf '%-44s %s instructions\n' "$label" "$(grep -o 'Collected : [0-9]*' "$work/cg.log" | grep -o '[0-9]*$')"
+  }
+  count "sample letters under callgrind"
+  count "the same with --steps" --steps
 fi

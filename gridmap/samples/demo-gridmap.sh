@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # gridmap on the sample letters: the console's weight listing in short, the passes each letter
-# needed, and the two recognition reports side by side.
+# needed, the two recognition reports side by side, and the training steps of the letter A.
 set -uo pipefail
 console=$("$BIN" | show)
 out=相关数据/输出数据
@@ -23,3 +23,6 @@ paste <(show <"$out/标准测试.txt" | grep .) <(show <"$out/非标准测试.tx
     if (s[2] == n[2]) kept++
     printf "  %s  standard %-11s  distorted %-11s  %s\n", letter, s[2], n[2], verdict
   } END { printf "%d of %d distorted letters were still recognised as their own node.\n", kept, NR }'
+echo
+echo "how A was trained, from a second run with --steps (the lines that start with \"| \"):"
+"$BIN" --steps | grep '^| A ' | show

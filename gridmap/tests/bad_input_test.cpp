@@ -23,28 +23,26 @@ namespace {
 
 namespace fs = std::filesystem;
 using common::testing::readFile;
-using common::testing::TempDir;
+using common::testing::readTextFile;
 using common::testing::utf8ToGbk;
+using common::testing::withLineEnds;
+using common::testing::WorkingFolder;
 using common::testing::writeFile;
 
 constexpr int kValueCount = kLetterCount * kPatternSize;  // 910
 const fs::path kSource = GRIDMAP_SOURCE_DIR;
 
+fs::path inputFile(const char8_t* name) {
+  return common::dataPath({names::kDataFolder, names::kInputFolder, name});
+}
+fs::path outputFile(const char8_t* name) {
+  return common::dataPath({names::kDataFolder, names::kOutputFolder, name});
+}
 fs::path inputFile(const fs::path& base, const char8_t* name) {
   return common::dataPath(base, {names::kDataFolder, names::kInputFolder, name});
 }
 fs::path outputFile(const fs::path& base, const char8_t* name) {
   return common::dataPath(base, {names::kDataFolder, names::kOutputFolder, name});
-}
-
-// Text as the program writes it on this platform, with text-mode line ends taken back to "\n".
-std::string readText(const fs::path& path) {
-  std::string bytes = readFile(path);
-  std::string text;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) text += bytes[i];
-  }
-  return text;
 }
 
 std::string sampleInput(const char8_t* name) { return readFile(inputFile(kSource / "samples", name)); }
@@ -88,21 +86,6 @@ std::string firstFile(const std::vector<int>& values, std::size_t count) {
   return fileOf(std::vector<int>(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(count)));
 }
 
-// Every "\n" of `text` replaced by `lineEnd`; "mixed" cycles through LF, CR LF and CR.
-std::string withLineEnds(const std::string& text, const std::string& lineEnd) {
-  static const char* const kMixed[] = {"\n", "\r\n", "\r"};
-  std::string converted;
-  int line = 0;
-  for (char ch : text) {
-    if (ch != '\n') {
-      converted += ch;
-    } else {
-      converted += lineEnd == "mixed" ? kMixed[line++ % 3] : lineEnd;
-    }
-  }
-  return converted;
-}
-
 // The pattern echo the run must write for the 910 values read.
 std::string echoOf(const std::vector<int>& values) {
   std::string text;
@@ -123,22 +106,23 @@ const char8_t* const kResultFiles[] = {
     names::kPatternEcho,    names::kInitialWeights, names::kIterationCounts, names::kAllWeights,
     names::kWinningWeights, names::kWinners,        names::kStandardReport,  names::kNonStandardReport};
 
+// A run in its own working folder, kept for the checks until the object goes away.
 struct Run {
-  TempDir dir;
+  WorkingFolder folder;
   std::string console;
   int status = -1;
 
-  std::string result(const char8_t* name) const { return readText(outputFile(dir.path(), name)); }
+  std::string result(const char8_t* name) const { return readTextFile(outputFile(name)); }
 };
 
 // One run with these input files (no non-standard file: it is left missing) and an output folder.
 std::unique_ptr<Run> runOn(const std::string& training, const std::optional<std::string>& nonStandard) {
   auto run = std::make_unique<Run>();
-  writeFile(inputFile(run->dir.path(), names::kTrainingInput), training);
-  if (nonStandard) writeFile(inputFile(run->dir.path(), names::kNonStandardInput), *nonStandard);
-  fs::create_directories(outputFile(run->dir.path(), u8""));
+  writeFile(inputFile(names::kTrainingInput), training);
+  if (nonStandard) writeFile(inputFile(names::kNonStandardInput), *nonStandard);
+  fs::create_directories(outputFile(u8""));
   std::ostringstream out;
-  run->status = gridmap::run(out, run->dir.path());
+  run->status = gridmap::run(out);
   run->console = out.str();
   return run;
 }
@@ -199,12 +183,12 @@ std::vector<Row> rows() {
       {"half a byte-order mark", "\xEF\xBB" + sampleLetters(), std::nullopt, zero, kZeroLetters},
       {"two byte-order marks", bom + bom + sampleLetters(), std::nullopt, zero, kZeroLetters},
       // Line ends are white space like any other.
-      {"CR LF line ends", withLineEnds(sampleLetters(), "\r\n"), withLineEnds(distortedLetters(), "\r\n"),
+      {"CR LF line ends", withLineEnds(sampleLetters(), {"\r\n"}), withLineEnds(distortedLetters(), {"\r\n"}),
        sample, kSampleLetters},
-      {"lone CR line ends", withLineEnds(sampleLetters(), "\r"), withLineEnds(distortedLetters(), "\r"),
+      {"lone CR line ends", withLineEnds(sampleLetters(), {"\r"}), withLineEnds(distortedLetters(), {"\r"}),
        sample, kSampleLetters},
-      {"mixed line ends", withLineEnds(sampleLetters(), "mixed"), withLineEnds(distortedLetters(), "mixed"),
-       sample, kSampleLetters},
+      {"mixed line ends", withLineEnds(sampleLetters(), {"\n", "\r\n", "\r"}),
+       withLineEnds(distortedLetters(), {"\n", "\r\n", "\r"}), sample, kSampleLetters},
       {"a 1 MB line of blanks before the letters", megabyte + sampleLetters(), megabyte + distortedLetters(),
        sample, kSampleLetters},
       {"numbers after the 910th are left unread", sampleLetters() + "1 1 1 0\n", distortedLetters() + "9 9\n",
@@ -258,7 +242,7 @@ TEST(BadInput, EveryRowRunsToItsEndWithWhatItCouldRead) {
     }
     if (!row.nonStandard) {
       // The missing non-standard file is created empty, so the standard report is repeated.
-      EXPECT_EQ(readFile(inputFile(run->dir.path(), names::kNonStandardInput)), "");
+      EXPECT_EQ(readFile(inputFile(names::kNonStandardInput)), "");
       EXPECT_EQ(run->result(names::kNonStandardReport), run->result(names::kStandardReport));
     }
   }
@@ -349,13 +333,13 @@ TEST(BadInput, AnUnreadableNonStandardFileRepeatsTheStandardReport) {
 
 // A training input that is a folder cannot be opened: the message alone, status 0, no result file.
 TEST(BadInput, ATrainingInputThatIsAFolderGivesOnlyTheMessage) {
-  TempDir dir;
-  fs::create_directories(inputFile(dir.path(), names::kTrainingInput));
-  fs::create_directories(outputFile(dir.path(), u8""));
+  WorkingFolder folder;
+  fs::create_directories(inputFile(names::kTrainingInput));
+  fs::create_directories(outputFile(u8""));
   std::ostringstream out;
-  EXPECT_EQ(run(out, dir.path()), 0);
+  EXPECT_EQ(run(out), 0);
   EXPECT_EQ(out.str(), "Can not open input file!\n");
-  EXPECT_TRUE(fs::is_empty(outputFile(dir.path(), u8"")));
+  EXPECT_TRUE(fs::is_empty(outputFile(u8"")));
 }
 
 }  // namespace

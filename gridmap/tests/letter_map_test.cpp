@@ -1,9 +1,14 @@
+// The steps of the letter map: window, decay, winner search, update, training and recognition.
 #include "letter_map.hpp"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
+#include "common/number_format.hpp"
 #include "common/random.hpp"
 
 namespace gridmap {
@@ -96,33 +101,53 @@ TEST(FindWinner, TakesTheFirstFreeNodeThatIsStrictlyCloser) {
   state->centerRow = kStartRow;
   state->centerCol = kStartCol;
 
-  findWinner(*state, 0);  // a tie over the whole map: the first node in row-major order
+  Winner winner = findWinner(*state, 0);  // a tie over the whole map: the first node in row-major order
   EXPECT_EQ(state->bestDistance, 8.75);
   EXPECT_EQ(state->winnerRow, 0);
   EXPECT_EQ(state->winnerCol, 0);
+  EXPECT_EQ(winner.row, 0);
+  EXPECT_EQ(winner.col, 0);
+  EXPECT_EQ(winner.distance, 8.75);
+  EXPECT_TRUE(winner.found);
 
   state->winnerRow = 5;  // a node no closer than the best so far never replaces the winner
-  findWinner(*state, 0);
+  winner = findWinner(*state, 0);
   EXPECT_EQ(state->winnerRow, 5);
+  EXPECT_EQ(winner.row, 5);
+  EXPECT_EQ(winner.distance, 8.75);
+  EXPECT_FALSE(winner.found);
 
   state->bestDistance = kStartDistance;
   state->taken[0][0] = kTakenMark;  // a taken node is passed over
-  findWinner(*state, 0);
+  winner = findWinner(*state, 0);
   EXPECT_EQ(state->winnerRow, 0);
   EXPECT_EQ(state->winnerCol, 1);
+  EXPECT_EQ(winner.col, 1);
+}
 
-  clearDistances(*state);
-  state->bestDistance = kStartDistance;
-  state->windowWidth = 2;  // rows 3..5, columns 5..7 around (4, 6): (7, 11) is out of reach
-  state->windowHeight = 2;
-  state->nodeWeights[7][11].fill(0.0);
-  state->nodeWeights[3][7].fill(0.25);
-  findWinner(*state, 0);
-  EXPECT_EQ(state->winnerRow, 3);
-  EXPECT_EQ(state->winnerCol, 7);
-  EXPECT_EQ(state->bestDistance, 35 * 0.0625);
-  EXPECT_EQ(state->distances[7][11], 0.0);  // never looked at
-  EXPECT_EQ(state->distances[5][5], 8.75);
+TEST(FindWinner, SearchesOnlyTheWindow) {
+  // Every node at 8.75 from the zero pattern; one node moved to 0.25 is at 35 x 0.0625 = 2.1875.
+  // The window of width and height 2 around (4, 6) holds rows 3..5 and columns 5..7: a closer node
+  // inside it wins, one outside is never looked at and the tie goes to the window's first node.
+  struct {
+    int row, col;
+    bool inside;
+  } cases[] = {{3, 5, true},  {5, 7, true},  {3, 7, true},  {4, 6, true},  {2, 6, false},
+               {6, 6, false}, {4, 4, false}, {4, 8, false}, {0, 0, false}, {7, 11, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "closer node " << c.row << "," << c.col);
+    auto state = stateWithWeights(0.5);
+    state->centerRow = kStartRow;
+    state->centerCol = kStartCol;
+    state->windowWidth = 2;
+    state->windowHeight = 2;
+    state->nodeWeights[c.row][c.col].fill(0.25);
+    const Winner winner = findWinner(*state, 0);
+    EXPECT_EQ(winner.row, c.inside ? c.row : 3);
+    EXPECT_EQ(winner.col, c.inside ? c.col : 5);
+    EXPECT_EQ(winner.distance, c.inside ? 35 * 0.0625 : 8.75);
+    EXPECT_EQ(state->bestDistance, winner.distance);
+  }
 }
 
 TEST(FindWinner, MarksAConvergedWinnerOnlyAfterTheFirstPass) {
@@ -227,17 +252,133 @@ TEST(Recognise, TiesGoToTheLowerRowThenColumnAndTakenNodesCount) {
   state->taken[2][5] = kTakenMark;
   state->bestDistance = 0.0;  // reset by recognition
 
-  recognise(*state, zeros);
+  Winner winner = recognise(*state, zeros);
   EXPECT_EQ(state->winnerRow, 2);
   EXPECT_EQ(state->winnerCol, 5);
-  EXPECT_EQ(state->distances[7][11], 8.75);
+  EXPECT_EQ(winner.row, 2);
+  EXPECT_EQ(winner.col, 5);
+  EXPECT_EQ(winner.distance, 0.0);
+  EXPECT_TRUE(winner.found);
+
+  // The training window plays no part: a window of the corner node alone does not hide (7, 11).
+  Pattern ones{};
+  fillPattern(ones, 1);
+  state->nodeWeights[7][11].fill(0.75);  // 35 x 0.0625 = 2.1875, every other node 8.75 or 35
+  state->windowWidth = 0;
+  state->windowHeight = 0;
+  winner = recognise(*state, ones);
+  EXPECT_EQ(winner.row, 7);
+  EXPECT_EQ(winner.col, 11);
+  EXPECT_EQ(winner.distance, 2.1875);
 
   Pattern far{};
   fillPattern(far, 100);  // every node at about 35 x 99.5^2, above the start bound of 1000
-  recognise(*state, far);
-  EXPECT_EQ(state->winnerRow, 2);  // the previous winner stays
-  EXPECT_EQ(state->winnerCol, 5);
+  winner = recognise(*state, far);
+  EXPECT_EQ(state->winnerRow, 7);  // the previous winner stays
+  EXPECT_EQ(state->winnerCol, 11);
   EXPECT_EQ(state->bestDistance, kStartDistance);
+  EXPECT_EQ(winner.distance, kStartDistance);
+  EXPECT_FALSE(winner.found);
+}
+
+// The step lines of a training run, split at their ends.
+std::vector<std::string> stepLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(TrainLetterSteps, ShowEveryPassAndTheNodeClaimed) {
+  // All weights 0 and the letter all 1: every node stays tied, so (0, 0) wins every pass. Before
+  // pass n each weight is 1 - prod_{i<n}(1 - rate_i), so the distance is 35 x prod_{i<n}(1 - rate_i)^2:
+  // 35, 35 x 0.1^2 = 0.35, 35 x (0.1 x 0.11125)^2 = 0.004331796875, ... The rate of pass n is
+  // 0.9 x prod_{i<n}(1 - i/80): 0.9, 0.88875, 0.86653125. The window pulled is centred on (0, 0):
+  // 12 x 8 reaches rows 0..4 and columns 0..6; 11 x 7 and 10 x 6 reach rows 0..3 and columns 0..5;
+  // from pass 12 on (width 1 or 0, height 0) it is the node alone. Pass 13 is the first below
+  // 8e-13: 35 x (0.1 x 0.11125 x ... x 0.623052)^2 = 4.77215e-13, at the rate 0.321256.
+  auto state = stateWithWeights(0.0);
+  fillPattern(state->patterns[0], 1);
+  std::ostringstream out;
+  common::useDefaultNumberFormat(out);
+  trainLetter(*state, 0, common::Steps(&out));
+  const auto lines = stepLines(out.str());
+  ASSERT_EQ(lines.size(), 14u);  // 13 passes and the claim
+  EXPECT_EQ(lines[0], "| A pass  1  winner Node[1][1]  distance 35  rate 0.9  window rows 1-5, cols 1-7");
+  EXPECT_EQ(lines[1],
+            "| A pass  2  winner Node[1][1]  distance 0.35  rate 0.88875  window rows 1-4, cols 1-6");
+  EXPECT_EQ(lines[2],
+            "| A pass  3  winner Node[1][1]  distance 0.0043318  rate 0.866531  window rows 1-4, cols 1-6");
+  EXPECT_EQ(
+      lines[12],
+      "| A pass 13  winner Node[1][1]  distance 4.77215e-013  rate 0.321256  window rows 1-1, cols 1-1");
+  EXPECT_EQ(lines[13], "| A claims Node[1][1] in pass 13");
+  EXPECT_EQ(state->iterationCounts[0], 13);
+}
+
+TEST(TrainLetterSteps, ShowAWinnerKeptAndWhyNoNodeIsClaimed) {
+  struct {
+    const char* shows;
+    double weight;                   // every node's
+    int pixel;                       // every pixel of the letter B
+    std::vector<std::string> first;  // the first step lines
+    std::string last;
+  } cases[] = {
+      // 35 x 100^2 = 350000 from every node, over the start bound 1000: the winner stays the one
+      // from before (0, 0). The pull by 0.9 leaves 10 per pixel (3500, still no winner); after the
+      // pull by 0.88875 1.1125 is left: 35 x 1.1125^2 = 43.31796875, a winner at last.
+      {"no node closer than the start bound",
+       0.0,
+       100,
+       {"| B pass  1  winner Node[1][1]  distance 1000 (kept: none closer)  rate 0.9  window rows 1-5, cols "
+        "1-7",
+        "| B pass  2  winner Node[1][1]  distance 1000 (kept: none closer)  rate 0.88875  window rows 1-4, "
+        "cols 1-6",
+        "| B pass  3  winner Node[1][1]  distance 43.318  rate 0.866531  window rows 1-4, cols 1-6"},
+       ""},
+      // Every node is the letter already: pass 1 finds (0, 0) at 0 and stops, but claims need a
+      // second pass.
+      {"an exact match in the first pass",
+       1.0,
+       1,
+       {"| B pass  1  winner Node[1][1]  distance 0  rate 0.9  window rows 1-5, cols 1-7"},
+       "| B claims no node: a node within 8e-013 in pass 1, when no claim is made yet"},
+      // Pixels of 10^6: 80 passes keep about 2e-8 of every difference (see RecordsEightyOne...).
+      {"the pass limit runs out",
+       0.0,
+       1000000,
+       {},
+       "| B claims no node: no winner within 8e-013 in 80 passes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shows);
+    auto state = stateWithWeights(c.weight);
+    fillPattern(state->patterns[1], c.pixel);
+    std::ostringstream out;
+    common::useDefaultNumberFormat(out);
+    trainLetter(*state, 1, common::Steps(&out));
+    const auto lines = stepLines(out.str());
+    ASSERT_GE(lines.size(), c.first.size() + 1);
+    for (std::size_t i = 0; i < c.first.size(); ++i) EXPECT_EQ(lines[i], c.first[i]);
+    if (!c.last.empty()) {
+      EXPECT_EQ(lines.back(), c.last);
+      EXPECT_EQ(lines.size(), static_cast<std::size_t>(std::min(state->iterationCounts[1], kPassLimit)) + 1);
+    }
+  }
+}
+
+TEST(TrainLetterSteps, AreOffByDefaultAndChangeNothing) {
+  auto quiet = stateWithWeights(0.0);
+  auto shown = stateWithWeights(0.0);
+  fillPattern(quiet->patterns[0], 1);
+  fillPattern(shown->patterns[0], 1);
+  std::ostringstream out;
+  trainLetter(*quiet, 0);
+  trainLetter(*shown, 0, common::Steps(&out));
+  EXPECT_FALSE(out.str().empty());
+  EXPECT_EQ(quiet->nodeWeights, shown->nodeWeights);
+  EXPECT_EQ(quiet->taken, shown->taken);
+  EXPECT_EQ(quiet->iterationCounts, shown->iterationCounts);
 }
 
 }  // namespace

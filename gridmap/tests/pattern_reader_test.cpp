@@ -1,3 +1,4 @@
+// Reading the 910 numbers: the "%d" conversion, its failures, and the order patterns are filled in.
 #include "pattern_reader.hpp"
 
 #include <gtest/gtest.h>

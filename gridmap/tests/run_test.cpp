@@ -1,17 +1,26 @@
+// Whole runs of gridmap in a private working folder: repeatability, the failure paths of the inputs
+// and the output folder, the order of the winner files, and the --steps lines.
 #include "run.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/files.hpp"
+#include "common/program.hpp"
 #include "common/random.hpp"
 #include "common/testing/support.hpp"
+#include "common/text_mode.hpp"
 #include "data_files.hpp"
+#include "help.hpp"
 
 namespace gridmap {
 namespace {
@@ -19,30 +28,19 @@ namespace {
 namespace fs = std::filesystem;
 using common::testing::filesBelow;
 using common::testing::readFile;
-using common::testing::TempDir;
+using common::testing::readTextFile;
 using common::testing::utf8ToGbk;
+using common::testing::WorkingFolder;
 
 const fs::path kSource = GRIDMAP_SOURCE_DIR;
 
-fs::path inputFolder(const fs::path& base) {
-  return common::dataPath(base, {names::kDataFolder, names::kInputFolder});
-}
-fs::path outputFolder(const fs::path& base) {
-  return common::dataPath(base, {names::kDataFolder, names::kOutputFolder});
-}
-
-// Text as the program writes it on this platform, with text-mode line ends taken back to "\n".
-std::string readText(const fs::path& path) {
-  std::string bytes = readFile(path);
-  std::string text;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) text += bytes[i];
-  }
-  return text;
-}
+fs::path inputFolder() { return common::dataPath({names::kDataFolder, names::kInputFolder}); }
+fs::path outputFolder() { return common::dataPath({names::kDataFolder, names::kOutputFolder}); }
+fs::path inputFile(const char8_t* name) { return common::dataPath(inputFolder(), {name}); }
+fs::path outputFile(const char8_t* name) { return common::dataPath(outputFolder(), {name}); }
 
 // The expectation of the golden run on the sample letters, as GBK bytes.
-std::string sampleExpected(std::u8string_view name) {
+std::string sampleExpected(const char8_t* name) {
   return utf8ToGbk(readFile(common::dataPath(kSource / "tests" / "golden" / "sample" / "files",
                                              {names::kDataFolder, names::kOutputFolder, name})));
 }
@@ -50,98 +48,109 @@ std::string sampleStdout() {
   return utf8ToGbk(readFile(kSource / "tests" / "golden" / "sample" / "stdout.txt"));
 }
 
-// A working folder with the sample training letters and, if asked, the distorted ones.
-void copySamples(const fs::path& base, bool withNonStandard, bool withOutputFolder) {
-  const fs::path samples = inputFolder(kSource / "samples");
-  fs::create_directories(inputFolder(base));
-  fs::copy_file(samples / "input.txt", inputFolder(base) / "input.txt");
+// The working folder gets the sample training letters and, if asked, the distorted ones.
+void copySamples(bool withNonStandard, bool withOutputFolder) {
+  const fs::path samples = common::dataPath(kSource / "samples", {names::kDataFolder, names::kInputFolder});
+  fs::create_directories(inputFolder());
+  fs::copy_file(samples / "input.txt", inputFile(names::kTrainingInput));
   if (withNonStandard) {
-    fs::copy_file(common::dataPath(samples, {names::kNonStandardInput}),
-                  common::dataPath(inputFolder(base), {names::kNonStandardInput}));
+    fs::copy_file(common::dataPath(samples, {names::kNonStandardInput}), inputFile(names::kNonStandardInput));
   }
-  if (withOutputFolder) fs::create_directories(outputFolder(base));
+  if (withOutputFolder) fs::create_directories(outputFolder());
+}
+
+struct Outcome {
+  int status;
+  std::string console;
+  std::map<fs::path, std::string> files;  // everything below the working folder afterwards
+};
+
+// One run in a fresh working folder on the sample letters, with or without its step lines.
+Outcome runOnSamples(bool steps) {
+  WorkingFolder folder;
+  copySamples(true, true);
+  std::ostringstream out;
+  const int status = run(out, steps ? common::Steps(&out) : common::Steps());
+  return {status, out.str(), filesBelow(folder.path())};
 }
 
 TEST(Run, TwoRunsWriteTheSameBytes) {
-  TempDir first;
-  TempDir second;
-  std::ostringstream firstOut;
-  std::ostringstream secondOut;
-  copySamples(first.path(), true, true);
-  copySamples(second.path(), true, true);
-  EXPECT_EQ(run(firstOut, first.path()), 0);
-  EXPECT_EQ(run(secondOut, second.path()), 0);
-  EXPECT_EQ(firstOut.str(), secondOut.str());
-  const auto files = filesBelow(first.path());
-  EXPECT_EQ(files.size(), 10u);  // two inputs, eight results
-  EXPECT_EQ(files, filesBelow(second.path()));
+  const Outcome first = runOnSamples(false);
+  const Outcome second = runOnSamples(false);
+  EXPECT_EQ(first.status, 0);
+  EXPECT_EQ(second.status, 0);
+  EXPECT_EQ(first.console, second.console);
+  EXPECT_EQ(first.files.size(), 10u);  // two inputs, eight results
+  EXPECT_EQ(first.files, second.files);
 }
 
 TEST(Run, AMissingNonStandardInputIsCreatedAndTheStandardReportRepeated) {
-  TempDir dir;
-  copySamples(dir.path(), false, true);
+  WorkingFolder folder;
+  copySamples(false, true);
   std::ostringstream out;
-  EXPECT_EQ(run(out, dir.path()), 0);
+  EXPECT_EQ(run(out), 0);
   EXPECT_EQ(out.str(), sampleStdout());
-  EXPECT_EQ(readFile(common::dataPath(inputFolder(dir.path()), {names::kNonStandardInput})), "");
-  EXPECT_EQ(readText(common::dataPath(outputFolder(dir.path()), {names::kStandardReport})),
-            sampleExpected(names::kStandardReport));
-  EXPECT_EQ(readText(common::dataPath(outputFolder(dir.path()), {names::kNonStandardReport})),
-            sampleExpected(names::kStandardReport));
+  EXPECT_EQ(readFile(inputFile(names::kNonStandardInput)), "");
+  EXPECT_EQ(readTextFile(outputFile(names::kStandardReport)), sampleExpected(names::kStandardReport));
+  EXPECT_EQ(readTextFile(outputFile(names::kNonStandardReport)), sampleExpected(names::kStandardReport));
 }
 
 TEST(Run, ANonStandardInputThatCannotOpenEndsTheRunAfterCompleteFiles) {
-  TempDir dir;
-  copySamples(dir.path(), false, true);
-  fs::create_directory(common::dataPath(inputFolder(dir.path()), {names::kNonStandardInput}));  // not a file
+  WorkingFolder folder;
+  copySamples(false, true);
+  fs::create_directory(inputFile(names::kNonStandardInput));  // not a file
   std::ostringstream out;
-  EXPECT_EQ(run(out, dir.path()), 0);
+  EXPECT_EQ(run(out), 0);
   EXPECT_EQ(out.str(), sampleStdout() + "Can not open input file!\n");
   for (const char8_t* name :
        {names::kPatternEcho, names::kInitialWeights, names::kIterationCounts, names::kAllWeights,
         names::kWinningWeights, names::kWinners, names::kStandardReport}) {
     SCOPED_TRACE(reinterpret_cast<const char*>(name));
-    EXPECT_EQ(readText(common::dataPath(outputFolder(dir.path()), {name})), sampleExpected(name));
+    EXPECT_EQ(readTextFile(outputFile(name)), sampleExpected(name));
   }
-  EXPECT_EQ(readFile(common::dataPath(outputFolder(dir.path()), {names::kNonStandardReport})), "");
+  EXPECT_EQ(readFile(outputFile(names::kNonStandardReport)), "");
 }
 
 TEST(Run, WithoutAnOutputFolderTheConsoleIsStillComplete) {
-  TempDir dir;
-  copySamples(dir.path(), true, false);
+  WorkingFolder folder;
+  copySamples(true, false);
   std::ostringstream out;
-  EXPECT_EQ(run(out, dir.path()), 0);
+  std::ostringstream lost;  // where the result files that cannot be created are named
+  std::ostream* const previous = common::setFileErrorStream(&lost);
+  run(out);
+  common::setFileErrorStream(previous);
   EXPECT_EQ(out.str(), sampleStdout());
-  EXPECT_FALSE(fs::exists(outputFolder(dir.path())));
-  EXPECT_EQ(filesBelow(dir.path()).size(), 2u);
+  const std::string names = lost.str();
+  EXPECT_EQ(std::count(names.begin(), names.end(), '\n'), 8);
+  EXPECT_FALSE(fs::exists(outputFolder()));
+  EXPECT_EQ(filesBelow(folder.path()).size(), 2u);
 }
 
 TEST(Run, WithoutAnInputFolderOnlyTheMessageIsWritten) {
-  TempDir dir;
-  fs::create_directories(outputFolder(dir.path()));
+  WorkingFolder folder;
+  fs::create_directories(outputFolder());
   std::ostringstream out;
-  EXPECT_EQ(run(out, dir.path()), 0);
+  EXPECT_EQ(run(out), 0);
   EXPECT_EQ(out.str(), "Can not open input file!\n");
-  EXPECT_TRUE(filesBelow(dir.path()).empty());
+  EXPECT_TRUE(filesBelow(folder.path()).empty());
 }
 
 TEST(WriteTrainingResults, ListsTheWinnersInNodeOrder) {
-  TempDir dir;
-  fs::create_directories(outputFolder(dir.path()));
   auto state = std::make_unique<MapState>();
   common::RuntimeRandom rng;
   initialiseWeights(*state, rng);
   state->taken[5][2] = kTakenMark;  // claimed by, say, A, B and C in this order
   state->taken[0][7] = kTakenMark;
   state->taken[0][3] = kTakenMark;
-  MapFiles files;
+  std::ostringstream iterationCounts;
+  std::ostringstream allWeights;
+  std::ostringstream winningWeights;
+  std::ostringstream winners;
   std::ostringstream console;
-  writeTrainingResults(*state, files, console, dir.path());
-  files.closeTrainingResults();
+  writeTrainingResults(*state, {iterationCounts, allWeights, winningWeights, winners}, console);
 
-  EXPECT_EQ(readText(common::dataPath(outputFolder(dir.path()), {names::kWinners})),
-            "Node[1][4]\nNode[1][8]\nNode[6][3]\n");
-  const std::string winning = readText(common::dataPath(outputFolder(dir.path()), {names::kWinningWeights}));
+  EXPECT_EQ(winners.str(), "Node[1][4]\nNode[1][8]\nNode[6][3]\n");
+  const std::string winning = winningWeights.str();
   const auto first = winning.find("Node[1][4]");
   const auto second = winning.find("Node[1][8]");
   const auto third = winning.find("Node[6][3]");
@@ -150,6 +159,156 @@ TEST(WriteTrainingResults, ListsTheWinnersInNodeOrder) {
   EXPECT_LT(second, third);
   // 96 + 3 blocks of "\n\n\n" and seven rows, each row led by "\n" and holding five weights.
   EXPECT_EQ(console.str().size(), 99u * (3 + 7 * (1 + 5 * 11)));
+  // 26 letters and the total, each a line and an empty line.
+  const std::string counts = iterationCounts.str();
+  EXPECT_EQ(std::count(counts.begin(), counts.end(), '\n'), 54);
+  EXPECT_EQ(allWeights.str().find("\n\n\nNode[1][1]\n"), 0u);
+}
+
+// The console lines that are no step lines.
+std::string withoutSteps(const std::string& console) {
+  std::string plain;
+  for (std::size_t start = 0; start < console.size();) {
+    const std::size_t end = std::min(console.find('\n', start), console.size() - 1) + 1;
+    if (console.compare(start, 2, "| ") != 0) plain.append(console, start, end - start);
+    start = end;
+  }
+  return plain;
+}
+
+TEST(RunSteps, RemovingTheStepLinesGivesThePlainRun) {
+  const Outcome plain = runOnSamples(false);
+  const Outcome shown = runOnSamples(true);
+  EXPECT_EQ(shown.status, 0);
+  EXPECT_EQ(withoutSteps(shown.console), plain.console);
+  EXPECT_EQ(plain.console, sampleStdout());
+  EXPECT_EQ(shown.files, plain.files);  // the result files never carry step lines
+}
+
+TEST(RunSteps, ShowEveryPassOfEveryLetterBeforeTheWeights) {
+  const Outcome shown = runOnSamples(true);
+  // The sample letters need 302 passes in all and each claims a node (迭代次数.txt of the golden
+  // run), so there are 302 pass lines and 26 claim lines, all before the first weight.
+  std::vector<std::string> claims;
+  int passes = 0;
+  std::istringstream in(shown.console);
+  bool stepsEnded = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("| ", 0) != 0) {
+      stepsEnded = stepsEnded || !line.empty();
+      continue;
+    }
+    EXPECT_FALSE(stepsEnded) << line;
+    if (line.find(" pass ") == 3) {
+      ++passes;
+    } else {
+      const auto at = line.find(" claims Node[");
+      ASSERT_EQ(at, 3u) << line;
+      claims.push_back(line.substr(at + 8, line.find(" in pass ") - at - 8));
+    }
+  }
+  EXPECT_EQ(passes, 302);
+  ASSERT_EQ(claims.size(), 26u);
+  EXPECT_EQ(shown.console.rfind("| A pass  1  winner Node[", 0), 0u);
+  // The nodes claimed, in node order, are the winner list.
+  std::sort(claims.begin(), claims.end(), [](const std::string& a, const std::string& b) {
+    int ar = 0, ac = 0, br = 0, bc = 0;
+    std::sscanf(a.c_str(), "Node[%d][%d]", &ar, &ac);
+    std::sscanf(b.c_str(), "Node[%d][%d]", &br, &bc);
+    return std::pair(ar, ac) < std::pair(br, bc);
+  });
+  std::string list;
+  for (const std::string& node : claims) list += node + "\n";
+  EXPECT_EQ(list, sampleExpected(names::kWinners));
+}
+
+// A start of the program as main does it, with the command line `args`; standard output and error
+// are caught. The text mode follows SUITE_TEXT and the locale as in a real start, so the expectations
+// below ask which mode was chosen; GBK is restored afterwards for the other tests of this process.
+struct ProgramRun {
+  int status;
+  std::string out;
+  std::string err;
+  bool utf8;
+};
+
+ProgramRun startProgram(std::vector<std::string> args) {
+  std::string name = "gridmap";
+  std::vector<char*> argv{name.data()};
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  std::ostringstream out;
+  std::ostringstream err;
+  // The program's start unties the standard streams from C's, which gives them new buffers once;
+  // untie them first, so that the buffers swapped in here stay.
+  std::ios::sync_with_stdio(false);
+  std::streambuf* const previousOut = std::cout.rdbuf(out.rdbuf());
+  std::streambuf* const previousErr = std::cerr.rdbuf(err.rdbuf());
+  const int status =
+      common::runProgram(static_cast<int>(argv.size()) - 1, argv.data(), kProgramInfo, runOnConsole);
+  std::cout.rdbuf(previousOut);
+  std::cerr.rdbuf(previousErr);
+  const bool utf8 = common::textMode() == common::TextMode::kUtf8;
+  common::setTextMode(common::TextMode::kGbk);
+  return {status, out.str(), err.str(), utf8};
+}
+
+// A file name as the program writes it in its messages: GBK, or UTF-8 in UTF-8 mode.
+std::string shownName(const fs::path& path, bool utf8) {
+  const std::u8string name = path.u8string();
+  const std::string bytes(name.begin(), name.end());
+  return utf8 ? bytes : utf8ToGbk(bytes);
+}
+
+TEST(Program, LostResultFilesAreNamedOnStandardErrorAndEndWithStatusOne) {
+  WorkingFolder folder;
+  copySamples(true, false);  // no 相关数据/输出数据
+  const auto failuresBefore = common::outputFileFailures();
+  const ProgramRun run = startProgram({});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, sampleStdout());  // the whole console all the same (digits and spaces only)
+  EXPECT_EQ(common::outputFileFailures() - failuresBefore, 8u);
+  // One line per result file, in the order the run opens them, each with the reason after the name.
+  std::istringstream lines(run.err);
+  for (const char8_t* name :
+       {names::kPatternEcho, names::kInitialWeights, names::kIterationCounts, names::kAllWeights,
+        names::kWinningWeights, names::kWinners, names::kStandardReport, names::kNonStandardReport}) {
+    SCOPED_TRACE(reinterpret_cast<const char*>(name));
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line));
+    const std::string start = "gridmap: cannot write " + shownName(outputFile(name), run.utf8) + ": ";
+    EXPECT_EQ(line.substr(0, start.size()), start);
+    EXPECT_GT(line.size(), start.size());
+  }
+  std::string extra;
+  EXPECT_FALSE(std::getline(lines, extra)) << extra;
+  EXPECT_EQ(filesBelow(folder.path()).size(), 2u);  // the two inputs, nothing else
+}
+
+TEST(Program, RunsInTheFolderGivenWithC) {
+  WorkingFolder folder;
+  const fs::path mine = folder.path() / "mine";
+  fs::create_directory(mine);
+  fs::current_path(mine);
+  copySamples(true, true);
+  fs::current_path(folder.path());
+  const auto failuresBefore = common::outputFileFailures();
+  const ProgramRun run = startProgram({"-C", "mine", "--steps"});
+  EXPECT_EQ(common::outputFileFailures(), failuresBefore);  // every result file written
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(withoutSteps(run.out), sampleStdout());
+  EXPECT_EQ(run.out.rfind("| A pass  1  winner Node[", 0), 0u);
+  const auto files = filesBelow(folder.path());
+  EXPECT_EQ(files.size(), 10u);  // two inputs and eight results, all below mine
+  for (const char8_t* name :
+       {names::kPatternEcho, names::kInitialWeights, names::kIterationCounts, names::kAllWeights,
+        names::kWinningWeights, names::kWinners, names::kStandardReport, names::kNonStandardReport}) {
+    SCOPED_TRACE(reinterpret_cast<const char*>(name));
+    const fs::path golden = common::dataPath(kSource / "tests" / "golden" / "sample" / "files",
+                                             {names::kDataFolder, names::kOutputFolder, name});
+    const std::string expected = run.utf8 ? readFile(golden) : utf8ToGbk(readFile(golden));
+    EXPECT_EQ(readTextFile(mine / outputFile(name)), expected);
+  }
 }
 
 }  // namespace

@@ -8,11 +8,14 @@
 # gives every value a branch: with thousands of values the tree passes its node limit and is
 # refused after the program has grown it that far).
 # The program is $BIN, default build/release/infogain/infogain (./demo.sh or ./test.sh builds it).
+# With STEPS=1 it runs with --steps, and the step lines are counted apart from the tree.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 rows=${1:-20000}
 distinct=${2:-}
 bin=${BIN:-build/release/infogain/infogain}
+steps=()
+[ "${STEPS:-}" = 1 ] && steps=(--steps)
 [ -x "$bin" ] || { echo "no program at $bin: build first (./demo.sh), or set BIN" >&2; exit 1; }
 [ -x /usr/bin/time ] || { echo "needs /usr/bin/time (apt-get install time)" >&2; exit 1; }
 
@@ -43,10 +46,12 @@ awk -v rows="$rows" -v distinct="$distinct" '
     print "end"
   }' >"$work/input.txt"
 
-/usr/bin/time -v -o "$work/time.txt" "$bin" <"$work/input.txt" >"$work/stdout.txt" 2>"$work/stderr.txt"
+/usr/bin/time -v -o "$work/time.txt" "$bin" "${steps[@]}" <"$work/input.txt" >"$work/all.txt" 2>"$work/stderr.txt"
+grep -v '^| ' "$work/all.txt" >"$work/stdout.txt" || true
 seconds=$(sed -n 's/.*Elapsed (wall clock) time (h:mm:ss or m:ss): //p' "$work/time.txt")
 peak=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time.txt")
 echo "rows: $rows${distinct:+, $distinct values per attribute}"
+[ ${#steps[@]} -eq 0 ] || echo "step lines: $(grep -c '^| ' "$work/all.txt"), $(grep '^| ' "$work/all.txt" | wc -c) bytes"
 if [ -s "$work/stdout.txt" ]; then
   echo "$(tail -n 1 "$work/stdout.txt"), $(($(wc -l <"$work/stdout.txt") - 3)) tree lines"
 else  # a tree past the node limit is refused on standard error

@@ -3,32 +3,28 @@
 // output is worked out by hand from the reading and growing rules.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <sstream>
 #include <string>
 
 #include "common/testing/support.hpp"
 #include "fixtures.hpp"
 #include "id3_tree.hpp"
-#include "run.hpp"
 
 namespace infogain {
 namespace {
 
+using common::testing::withLineEnds;
 using fixtures::kNames;
 using fixtures::kNoData;
+using fixtures::kNotFound;
 using fixtures::kPlayTennis;
+using fixtures::kTextbookTree;
+using fixtures::missingAttribute;
+using fixtures::Result;
+using fixtures::runOn;
 using fixtures::tree;
+using fixtures::unknownClass;
 
 using namespace std::string_literals;
-
-const std::string kTextbookTree = tree(
-    "Outlook\n"
-    "\tsunny\n\t\tHumidity\n\t\thigh\n\t\t\tno\n\t\tnormal\n\t\t\tyes\n"
-    "\tovercast\n\t\tyes\n"
-    "\train\n\t\tWind\n\t\tweak\n\t\t\tyes\n\t\tstrong\n\t\t\tno\n",
-    8);
 
 // One sample of a class that is neither yes nor no: never pure, every gain 0, so it splits on each
 // remaining attribute in turn down to a leaf of its majority, no. `tabs` is the depth of the
@@ -36,39 +32,6 @@ const std::string kTextbookTree = tree(
 std::string chainToNo(const std::string& tabs) {
   return tabs + "Temperature\n" + tabs + "hot\n" + tabs + "\tHumidity\n" + tabs + "\thigh\n" + tabs +
          "\t\tWind\n" + tabs + "\t\tweak\n" + tabs + "\t\t\tno\n";
-}
-
-// Every line end of `text` replaced: the n-th "\n" by ends[n % ends.size()].
-std::string withLineEnds(const std::string& text, std::initializer_list<const char*> ends) {
-  std::string result;
-  std::size_t line = 0;
-  for (const char c : text) {
-    if (c != '\n') {
-      result += c;
-      continue;
-    }
-    result += *(ends.begin() + line % ends.size());
-    ++line;
-  }
-  return result;
-}
-
-struct Result {
-  int status;
-  std::string out, err;
-};
-
-// One run in a private working folder, which must stay empty: infogain writes no files.
-Result runOn(const std::string& input, std::size_t maxNodes = kMaxTreeNodes) {
-  const common::testing::TempDir folder;
-  const auto previous = std::filesystem::current_path();
-  std::filesystem::current_path(folder.path());
-  std::istringstream in(input);
-  std::ostringstream out, err;
-  const int status = run(in, out, err, maxNodes);
-  std::filesystem::current_path(previous);
-  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
-  return {status, out.str(), err.str()};
 }
 
 std::string everyByteOnce() {
@@ -121,7 +84,7 @@ TEST(BadInput, EveryKindOfFileEndsCleanly) {
        tree("Outlook\n\tsunny\n\t\tyes\n\train\n\t\tno\n", 3), ""},
       {"a 1 MB class word is negative and never pure",
        kNames + "1 sunny hot high weak " + megabyte + "\nend\n",
-       tree("Outlook\n\tsunny\n" + chainToNo("\t\t"), 5), ""},
+       tree("Outlook\n\tsunny\n" + chainToNo("\t\t"), 5), unknownClass(2, megabyte)},
       {"a 1 MB line of 40330 rows, all yes: one leaf", kNames + megabyteOfRows + "\nend\n", tree("yes\n", 1),
        ""},
       {"a single 1 MB word and nothing else", megabyte, "", kNoData},
@@ -140,7 +103,7 @@ TEST(BadInput, EveryKindOfFileEndsCleanly) {
        tree("Outlook\n\tsun\xA0ny\n\t\tyes\n\train\x85\n\t\tno\n", 3), ""},
       {"the input ends inside a GBK character: its lead byte is the class, negative",
        kNames + "1 sunny hot high weak yes\n2 \xC7\xE7 hot high weak \xC7",
-       tree("Outlook\n\tsunny\n\t\tyes\n\t\xC7\xE7\n" + chainToNo("\t\t"), 6), ""},
+       tree("Outlook\n\tsunny\n\t\tyes\n\t\xC7\xE7\n" + chainToNo("\t\t"), 6), unknownClass(3, "\xC7")},
       {"every byte value once, in order: three words between the six separators, no row", everyByteOnce(), "",
        kNoData},
 
@@ -153,6 +116,75 @@ TEST(BadInput, EveryKindOfFileEndsCleanly) {
       // Zero rows where rows are due.
       {"column names and no sample: a leaf yes", kNames + "end\n", tree("yes\n", 1), ""},
       {"end as the very first word", "end\n" + kPlayTennis, "", kNoData},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Result result = runOn(c.input);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(result.status, 0);
+  }
+}
+
+TEST(BadInput, NamesTheTreeCannotUseAreWarnedOfAndTheTreeIsGrownAllTheSame) {
+  std::string windy = kPlayTennis;
+  windy.replace(windy.find("Wind"), 4, "Windy");
+  // Without a Wind column the rain days tie Temperature with Humidity (0.019973 each, Wind 0):
+  // Temperature, whose hot branch holds no rain day (the rain days' majority, yes). Its mild days
+  // (4 yes, 10 yes, 14 no) split on Humidity (gain 0.251629); high (4, 14) has only Wind left, which
+  // has no column: a node without branches, reported. The cool days (5 yes, 6 no) gain 0 on both
+  // Humidity and Wind: Humidity, the first; its high branch is empty (a 1:1 tie, yes) and normal
+  // again ends in a branchless Wind. 13 nodes.
+  const std::string windyTree = tree(
+      "Outlook\n"
+      "\tsunny\n\t\tHumidity\n\t\thigh\n\t\t\tno\n\t\tnormal\n\t\t\tyes\n"
+      "\tovercast\n\t\tyes\n"
+      "\train\n\t\tTemperature\n"
+      "\t\thot\n\t\t\tyes\n"
+      "\t\tmild\n\t\t\tHumidity\n\t\t\thigh\n\t\t\t\tWind\n\t\t\tnormal\n\t\t\t\tyes\n"
+      "\t\tcool\n\t\t\tHumidity\n\t\t\thigh\n\t\t\t\tyes\n\t\t\tnormal\n\t\t\t\tWind\n",
+      13);
+  // No sample is exactly yes or no: never pure and every gain 0, so each branch splits on every
+  // attribute in turn and every leaf is the majority, no. Temperature's values are hot and cool,
+  // Humidity's high and normal, Wind's weak and strong; 1 + 7 + 7 nodes.
+  const std::string allNo = tree(
+      "Outlook\n"
+      "\tsunny\n\t\tTemperature\n"
+      "\t\thot\n\t\t\tHumidity\n\t\t\thigh\n\t\t\t\tWind\n"
+      "\t\t\t\tweak\n\t\t\t\t\tno\n\t\t\t\tstrong\n\t\t\t\t\tno\n"
+      "\t\t\tnormal\n\t\t\t\tno\n"
+      "\t\tcool\n\t\t\tno\n"
+      "\train\n\t\tTemperature\n"
+      "\t\thot\n\t\t\tno\n"
+      "\t\tcool\n\t\t\tHumidity\n\t\t\thigh\n\t\t\t\tno\n\t\t\tnormal\n\t\t\t\tWind\n"
+      "\t\t\t\tweak\n\t\t\t\t\tno\n\t\t\t\tstrong\n\t\t\t\t\tno\n",
+      15);
+  // Sunny yes, rain maybe: Outlook gains 1; the maybe day never becomes pure (see chainToNo).
+  const std::string maybe = kNames + "1 sunny hot high weak yes\n2 rain hot\nhigh weak maybe\nend\n";
+  const std::string maybeTree = tree("Outlook\n\tsunny\n\t\tyes\n\train\n" + chainToNo("\t\t"), 6);
+  const std::string outlookTree = tree("Outlook\n\tsunny\n\t\tyes\n\train\n\t\tno\n", 3);
+
+  struct {
+    const char* what;
+    std::string input, out, err;
+  } cases[] = {
+      {"Windy instead of Wind", windy, windyTree, missingAttribute("Wind") + kNotFound + kNotFound},
+      {"two names missing: warned of in the order Outlook, Temperature, Humidity, Wind",
+       "id Outlook Temp Humid Wind class\n1 sunny hot high weak yes\n2 rain hot high weak no\nend\n",
+       outlookTree, missingAttribute("Temperature") + missingAttribute("Humidity")},
+      {"Wind titling the identifier column is no attribute column",
+       "Wind Outlook Temperature Humidity x class\n1 sunny hot high weak yes\n2 rain hot high weak no\nend\n",
+       outlookTree, missingAttribute("Wind")},
+      {"Yes and No: each class word once, at its first line; an all-no tree",
+       kNames + "1 sunny hot high weak Yes\n2 rain cool normal strong No\n3 sunny hot high weak Yes\nend\n",
+       allNo, unknownClass(2, "Yes") + unknownClass(3, "No")},
+      {"a class on the second line of its row", maybe, maybeTree, unknownClass(4, "maybe")},
+      {"CR LF line ends count as one each", withLineEnds(maybe, {"\r\n"}), maybeTree,
+       unknownClass(4, "maybe")},
+      {"lone CR line ends", withLineEnds(maybe, {"\r"}), maybeTree, unknownClass(4, "maybe")},
+      {"mixed line ends", withLineEnds(maybe, {"\n", "\r\n", "\r"}), maybeTree, unknownClass(4, "maybe")},
+      {"blank lines before the column names count", "\r\n\n" + maybe, maybeTree, unknownClass(6, "maybe")},
+      {"the header's own class title is no class word", kNames + "end\n", tree("yes\n", 1), ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -178,10 +210,12 @@ TEST(BadInput, InputCutAfterAnyByteGivesTheTreeOfItsCompleteRows) {
       {input.find("class") + 1, "names complete, first sample incomplete: no sample, a leaf yes",
        tree("yes\n", 1), ""},
       {no, "first class cut to n: negative, never pure", tree("Outlook\n\tsunny\n" + chainToNo("\t\t"), 5),
-       ""},
+       unknownClass(2, "n")},
       {no + 1, "first sample complete (no), second incomplete: a leaf no", tree("no\n", 1), ""},
-      {yes, "second class cut to y or ye: both samples negative, gains 0",
-       tree("Outlook\n\tsunny\n\t\tno\n\train\n" + chainToNo("\t\t"), 6), ""},
+      {yes, "second class cut to y: both samples negative, gains 0",
+       tree("Outlook\n\tsunny\n\t\tno\n\train\n" + chainToNo("\t\t"), 6), unknownClass(3, "y")},
+      {yes + 1, "second class cut to ye: the same tree",
+       tree("Outlook\n\tsunny\n\t\tno\n\train\n" + chainToNo("\t\t"), 6), unknownClass(3, "ye")},
       {yes + 2, "both samples complete, end cut or whole: Outlook gains 1",
        tree("Outlook\n\tsunny\n\t\tno\n\train\n\t\tyes\n", 3), ""},
   };
@@ -223,10 +257,11 @@ TEST(BadInput, ATreeBeyondItsNodeLimitIsRefusedBeforeItExhaustsMemory) {
     std::size_t maxNodes;
     std::string out, err;
   } cases[] = {
-      {"the limit exactly: the whole tree", input, 15, full, ""},
-      {"one short: the last split, on Wind under a2, does not fit", input, 14, "", refused("14", "Wind")},
+      {"the limit exactly: the whole tree", input, 15, full, unknownClass(2, "x")},
+      {"one short: the last split, on Wind under a2, does not fit", input, 14, "",
+       unknownClass(2, "x") + refused("14", "Wind")},
       {"3 nodes: room for the root's two branches, not for Temperature under a1", input, 3, "",
-       refused("3", "Temperature")},
+       unknownClass(2, "x") + refused("3", "Temperature")},
       {"a lone root fits a limit of 1", kNames + "end\n", 1, tree("yes\n", 1), ""},
       {"the default limit leaves the textbook tree alone", kPlayTennis, kMaxTreeNodes, kTextbookTree, ""},
   };

@@ -1,7 +1,17 @@
-// Inputs and expected texts shared by infogain's tests.
+// Inputs, expected texts and the whole-run helper shared by infogain's tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <sstream>
 #include <string>
+
+#include "common/steps.hpp"
+#include "common/testing/support.hpp"
+#include "id3_tree.hpp"
+#include "run.hpp"
 
 namespace infogain::fixtures {
 
@@ -10,6 +20,7 @@ inline const std::string kNames = "id Outlook Temperature Humidity Wind class\n"
 
 inline const std::string kNoData =
     "no training data was given (expected a row of column names, rows of six words, then end)\n";
+inline const std::string kNotFound = "can't find the numth of attribute\n";
 
 // The 14-day play-tennis table (9 yes, 5 no), as a user types it.
 inline const std::string kPlayTennis =
@@ -24,6 +35,41 @@ inline const std::string kPlayTennis =
 // The whole standard output for a tree outline of `size` nodes.
 inline std::string tree(const std::string& outline, int size) {
   return "the decision tree is :\n" + outline + "\ntree_size:" + std::to_string(size) + "\n";
+}
+
+// The textbook's tree of the play-tennis table.
+inline const std::string kTextbookTree = tree(
+    "Outlook\n"
+    "\tsunny\n\t\tHumidity\n\t\thigh\n\t\t\tno\n\t\tnormal\n\t\t\tyes\n"
+    "\tovercast\n\t\tyes\n"
+    "\train\n\t\tWind\n\t\tweak\n\t\t\tyes\n\t\tstrong\n\t\t\tno\n",
+    8);
+
+// The warnings on standard error for an attribute the column names lack and for a class word
+// other than yes and no.
+inline std::string missingAttribute(const std::string& attribute) {
+  return "warning: no attribute column is titled " + attribute +
+         " (the column names must include Outlook, Temperature, Humidity and Wind)\n";
+}
+inline std::string unknownClass(int line, const std::string& word) {
+  return "warning: line " + std::to_string(line) + ": the class " + word +
+         " is neither yes nor no; it counts as not yes\n";
+}
+
+struct Result {
+  int status;
+  std::string out, err;
+};
+
+// One whole run in a private working folder, which must stay empty: infogain writes no files.
+// With `showSteps` the steps go into standard output, as main sends them.
+inline Result runOn(const std::string& input, std::size_t maxNodes = kMaxTreeNodes, bool showSteps = false) {
+  const common::testing::WorkingFolder folder;
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  const int status = run(in, out, err, common::Steps(showSteps ? &out : nullptr), maxNodes);
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+  return {status, out.str(), err.str()};
 }
 
 }  // namespace infogain::fixtures

@@ -1,9 +1,10 @@
+// Whole runs of infogain on well-formed tables: the tree the growing rules give, however the rows
+// are laid out.
 #include "run.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 
 #include "fixtures.hpp"
@@ -13,37 +14,23 @@ namespace {
 
 using fixtures::kNames;
 using fixtures::kNoData;
+using fixtures::kNotFound;
 using fixtures::kPlayTennis;
+using fixtures::kTextbookTree;
+using fixtures::missingAttribute;
+using fixtures::Result;
+using fixtures::runOn;
 using fixtures::tree;
-
-const std::string kNotFound = "can't find the numth of attribute\n";
-
-struct Result {
-  int status;
-  std::string out, err;
-};
-
-Result runOn(const std::string& input) {
-  std::istringstream in(input);
-  std::ostringstream out, err;
-  const int status = run(in, out, err);
-  return {status, out.str(), err.str()};
-}
+using fixtures::unknownClass;
 
 TEST(Run, PlayTennisGivesTheTextbookTreeHoweverTheRowsAreLaidOut) {
-  const std::string expected = tree(
-      "Outlook\n"
-      "\tsunny\n\t\tHumidity\n\t\thigh\n\t\t\tno\n\t\tnormal\n\t\t\tyes\n"
-      "\tovercast\n\t\tyes\n"
-      "\train\n\t\tWind\n\t\tweak\n\t\t\tyes\n\t\tstrong\n\t\t\tno\n",
-      8);
   std::string oneLine = kPlayTennis;
   std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
   std::string wordPerLine = kPlayTennis;
   std::replace(wordPerLine.begin(), wordPerLine.end(), ' ', '\n');
   for (const std::string& input : {kPlayTennis, oneLine, wordPerLine, "\t\n" + oneLine + "\n\n"}) {
     const Result result = runOn(input);
-    EXPECT_EQ(result.out, expected);
+    EXPECT_EQ(result.out, kTextbookTree);
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.status, 0);
   }
@@ -87,7 +74,7 @@ TEST(Run, GrowsTheTreeTheRulesGive) {
             "\train\n\t\tTemperature\n\t\thot\n\t\t\tHumidity\n\t\t\thigh\n\t\t\t\tWind\n\t\t\t\tweak\n"
             "\t\t\t\t\tno\n",
             6),
-       ""},
+       unknownClass(3, "Yes")},
       {"end inside a row is a value, END opens a row, and nothing after end is read",
        kNames + "END sunny hot high weak no\n2 sunny end high weak yes\nend\n3 rain hot high weak yes\n",
        tree("Temperature\n\thot\n\t\tno\n\tend\n\t\tyes\n", 3), ""},
@@ -97,7 +84,7 @@ TEST(Run, GrowsTheTreeTheRulesGive) {
       {"no Outlook column: the root names it without branches and the lookup is reported",
        "id Weather Temperature Humidity Wind class\n"
        "1 sunny hot high weak yes\n2 sunny hot high weak no\nend\n",
-       tree("Outlook\n", 1), kNotFound},
+       tree("Outlook\n", 1), missingAttribute("Outlook") + kNotFound},
       {"empty input", "", "", kNoData},
       {"end as the first word", "end\nid Outlook Temperature Humidity Wind class\n", "", kNoData},
       {"only part of a column-names row", "id Outlook Temperature", "", kNoData},

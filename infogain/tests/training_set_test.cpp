@@ -1,3 +1,4 @@
+// Reading the rows, the value lists and the column lookup of the weather training set.
 #include "training_set.hpp"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@ TEST(ReadTrainingRows, CountsWordsNotLines) {
   EXPECT_EQ(set.trainingRows[1], (Row{"1", "sunny", "hot", "high", "weak", "end"}));
   EXPECT_EQ(set.trainingRows[2], (Row{"END", "rain", "mild", "end", "strong", "yes"}));
   EXPECT_EQ(set.columnNames, (Row{"id", "Outlook", "Temperature", "Humidity", "Wind", "class"}));
+  // The class words "class", "end" and "yes" stand on lines 1, 4 and 4 (line 2 is empty).
+  EXPECT_EQ(set.classLines, (std::vector<std::uint64_t>{1, 4, 4}));
 }
 
 TEST(ReadTrainingRows, EndOfInputClosesTheInputAndDropsAnUnfinishedRow) {

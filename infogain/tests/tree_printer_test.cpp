@@ -1,3 +1,4 @@
+// The tree outline, the node count and the release of a hand-built tree.
 #include "tree_printer.hpp"
 
 #include <gtest/gtest.h>
@@ -36,11 +37,11 @@ TEST(PrintTree, IndentsEachLevelByOneTabAndTheLabelOneTabBelowItsBranchValue) {
   printTree(*root->childNodes[1], 3, deeper);
   EXPECT_EQ(deeper.str(), "\t\t\tweak\n\t\t\t\tyes\n");
 
-  int nodeCount = 0;
-  freeTree(std::move(root), nodeCount);
-  EXPECT_EQ(nodeCount, 5);
-  freeTree(nullptr, nodeCount);
-  EXPECT_EQ(nodeCount, 5);
+  EXPECT_EQ(countNodes(*root), 5);
+  EXPECT_EQ(countNodes(*root->childNodes[0]), 3);
+  EXPECT_EQ(countNodes(*root->childNodes[1]), 1);
+  freeTree(std::move(root));
+  freeTree(nullptr);  // ignored
 }
 
 }  // namespace

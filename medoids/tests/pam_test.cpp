@@ -54,6 +54,51 @@ TEST(SwapCost, IsTheChangeOfTheTotalDistance) {
   }
 }
 
+// The first scan from every start pair, worked by hand. A swap's cost change is the total distance
+// of the new pair minus that of the old, each total the sum over A..E of the distance to the
+// nearer medoid (the minimum of the two medoids' rows):
+//   AB 0+0+2+2+3 = 7   AC 0+1+0+1+3 = 5   AD 0+1+1+0+3 = 5   AE 0+1+2+2+0 = 5   BC 1+0+0+1+3 = 5
+//   BD 1+0+1+0+3 = 5   BE 1+0+2+3+0 = 6   CD 2+2+0+0+3 = 7   CE 2+2+0+1+0 = 5   DE 2+3+1+0+0 = 6
+// The scan takes the candidates in order and for each the first medoid, then the second; e.g.
+// from AB: C for A gives BC, 5 - 7 = -2; C for B gives AC, 5 - 7 = -2; D for A gives BD, -2; D for
+// B gives AD, -2; E for A gives BE, 6 - 7 = -1; E for B gives AE, -2. The best is the first lowest.
+TEST(ScanSwaps, FirstScanOfEveryStartPairAsWorkedByHand) {
+  const struct {
+    const char* medoids;
+    double total;
+    const char* candidates;  // in scan order, each with the first medoid, then the second
+    double costs[6];
+    const char* best;  // medoid out, candidate in
+  } cases[] = {
+      {"AB", 7, "CDE", {-2, -2, -2, -2, -1, -2}, "AC"},  // BC AC BD AD BE AE
+      {"AC", 5, "BDE", {0, 2, 2, 0, 0, 0}, "AB"},        // BC AB CD AD CE AE
+      {"AD", 5, "BCE", {0, 2, 2, 0, 1, 0}, "AB"},        // BD AB CD AC DE AE
+      {"AE", 5, "BCD", {1, 2, 0, 0, 1, 0}, "AC"},        // BE AB CE AC DE AD
+      {"BC", 5, "ADE", {0, 2, 2, 0, 0, 1}, "BA"},        // AC AB CD BD CE BE
+      {"BD", 5, "ACE", {0, 2, 2, 0, 1, 1}, "BA"},        // AD AB CD BC DE BE
+      {"BE", 6, "ACD", {-1, 1, -1, -1, 0, -1}, "BA"},    // AE AB CE BC DE BD
+      {"CD", 7, "ABE", {-2, -2, -2, -2, -1, -2}, "CA"},  // AD AC BD BC DE CE
+      {"CE", 5, "ABD", {0, 0, 1, 0, 1, 2}, "CA"},        // AE AC BE BC DE CD
+      {"DE", 6, "ABC", {-1, -1, 0, -1, -1, 1}, "DA"},    // AE AD BE BD CE CD
+  };
+  const DistanceMatrix matrix = adjacencyMatrix();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.medoids);
+    const SwapScan scan = scanSwaps(withMedoids(c.medoids), matrix);
+    EXPECT_EQ(scan.medoids, medoidList(withMedoids(c.medoids)));
+    EXPECT_EQ(totalCost(scan.medoids, matrix), c.total);
+    ASSERT_EQ(scan.considered.size(), 6u);
+    for (int n = 0; n < 6; ++n) {
+      SCOPED_TRACE(n);
+      EXPECT_EQ(scan.considered[n].in, index(c.candidates[n / 2]));
+      EXPECT_EQ(scan.considered[n].out, index(c.medoids[n % 2]));
+      EXPECT_EQ(scan.considered[n].cost, c.costs[n]);
+    }
+    EXPECT_EQ(scan.best.out, index(c.best[0]));
+    EXPECT_EQ(scan.best.in, index(c.best[1]));
+  }
+}
+
 TEST(SwapSearch, TakesTheFirstOfTiedSwapsInScanOrder) {
   // From A, B four swaps lower the cost by 2; candidate C comes first, and for it medoid A.
   PamObjects objects = withMedoids("AB");
@@ -124,6 +169,42 @@ TEST(ChooseInitialMedoids, TakesTheGeneratorsDrawsModuloFive) {
     for (PamObject& object : objects) object.isMedoid = true;  // cleared first
     chooseInitialMedoids(objects, c.seed);
     EXPECT_EQ(medoidLetters(objects), c.medoids);
+  }
+}
+
+// Each object joins the nearer medoid (the first on a tie); a medoid heads its own cluster.
+TEST(AssignToMedoids, PutsEveryObjectWithItsNearestMedoid) {
+  const struct {
+    const char* medoids;
+    const char* clusters;  // the cluster (0 or 1) of A to E
+  } cases[] = {
+      {"BC", "00110"},  // A 1|2, D 4|1, E 3|5
+      {"AD", "00110"},  // B 1|4, C 2|1, E 3|3 tie
+      {"AE", "00001"},  // B 1|3, C 2|5, D 2|3
+      {"CE", "00001"},  // A 2|3, B 2|3, D 1|3
+      {"AB", "01000"},  // C 2|2, D 2|4, E 3|3: ties go to A
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.medoids);
+    const ClusterAssignment assignment = assignToMedoids(withMedoids(c.medoids), adjacencyMatrix());
+    EXPECT_EQ(assignment.medoids, medoidList(withMedoids(c.medoids)));
+    for (int x = 0; x < kObjectCount; ++x) EXPECT_EQ(assignment.cluster[x], c.clusters[x] - '0') << x;
+  }
+}
+
+TEST(TotalCost, SumsEachObjectsDistanceToItsNearerMedoid) {
+  const struct {
+    const char* medoids;
+    double total;
+  } cases[] = {
+      {"AB", 7},  // 0 + 0 + min(2,2) + min(2,4) + min(3,3)
+      {"BC", 5},  // min(1,2) + 0 + 0 + min(4,1) + min(3,5)
+      {"BE", 6},  // min(1,3) + 0 + min(2,5) + min(4,3) + 0
+      {"CD", 7},  // min(2,2) + min(2,4) + 0 + 0 + min(5,3)
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.medoids);
+    EXPECT_EQ(totalCost(medoidList(withMedoids(c.medoids)), adjacencyMatrix()), c.total);
   }
 }
 

@@ -1,12 +1,15 @@
-// Benchmark driver for the training loop.
-//   neuronet_bench save SEED FIRST FILE      trains epochs 1 to FIRST-1 and saves the weights
-//   neuronet_bench epochs FILE COUNT         loads saved weights and runs COUNT epochs with
-//                                            callgrind's instrumentation on (run under
-//                                            valgrind --tool=callgrind --instr-atstart=no)
-//   neuronet_bench train SEED...             trains each seed to the stop rule and prints epochs,
-//                                            seconds and microseconds per epoch
-//   neuronet_bench exp                       the floor under an epoch: the time of its 11 x 441
-//                                            calls of the library's exp, without the rest
+// Benchmark driver for the training loop: the epoch of BpNetwork::trainEpoch ("batched": forward
+// passes of consecutive samples together) against trainEpochPlain, one sample after another
+// ("plain"), which gives the same bits.
+//   neuronet_bench save SEED FIRST FILE         trains epochs 1 to FIRST-1 and saves the weights
+//   neuronet_bench epochs LOOP FILE COUNT       loads saved weights and runs COUNT epochs of LOOP
+//                                               (plain or batched) with callgrind's instrumentation
+//                                               on (run under valgrind --tool=callgrind
+//                                               --instr-atstart=no)
+//   neuronet_bench train SEED...                trains each seed to the stop rule with both loops and
+//                                               prints epochs, seconds and microseconds per epoch
+//   neuronet_bench exp                          the time of an epoch's 11 x 441 calls of the
+//                                               library's exp, without the rest
 #include <valgrind/callgrind.h>
 
 #include <chrono>
@@ -21,6 +24,18 @@ namespace {
 
 using neuronet::BpNetwork;
 
+int plainEpoch(BpNetwork& network, double& e) { return network.trainEpochPlain(e); }
+
+int batchedEpoch(BpNetwork& network, double& e) { return network.trainEpoch(e); }
+
+using Epoch = int (*)(BpNetwork&, double&);
+
+Epoch loopNamed(const char* name) {
+  if (std::strcmp(name, "plain") == 0) return plainEpoch;
+  if (std::strcmp(name, "batched") == 0) return batchedEpoch;
+  return nullptr;
+}
+
 // The weights are the network's whole trained state: the rest is the fixed grid and scratch values.
 int saveWeights(std::uint32_t seed, long first, const char* file) {
   BpNetwork network(seed);
@@ -34,7 +49,7 @@ int saveWeights(std::uint32_t seed, long first, const char* file) {
   return std::fclose(out) == 0 ? 0 : 1;
 }
 
-int measureEpochs(const char* file, long count) {
+int measureEpochs(Epoch epoch, const char* file, long count) {
   BpNetwork network(0);
   std::FILE* in = std::fopen(file, "r");
   if (!in) return 1;
@@ -46,25 +61,38 @@ int measureEpochs(const char* file, long count) {
   double e = 0;
   int met = 0;
   CALLGRIND_START_INSTRUMENTATION;
-  for (long epoch = 0; epoch < count; ++epoch) met = network.trainEpoch(e);
+  for (long n = 0; n < count; ++n) met = epoch(network, e);
   CALLGRIND_STOP_INSTRUMENTATION;
   std::printf("%ld epochs: %d samples met in the last, error %g\n", count, met, e);
   return 0;
 }
 
-int timeTraining(std::uint32_t seed) {
+// Seconds for the whole training of `seed` by `epoch`; `weights` gets the trained weights.
+double timeTraining(std::uint32_t seed, Epoch epoch, long& epochs, double& e, BpNetwork& network) {
   auto start = std::chrono::steady_clock::now();
-  BpNetwork network(seed);
-  double e = 0;
-  long epochs = 0;
+  network = BpNetwork(seed);
+  epochs = 0;
   while (true) {
     ++epochs;
-    if (network.trainEpoch(e) == neuronet::kSamples) break;
+    if (epoch(network, e) == neuronet::kSamples) break;
   }
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("seed %u: %ld epochs, %.2f s, %.2f us per epoch, last error %g\n", seed, epochs, seconds,
-              seconds / epochs * 1e6, e);
-  return 0;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+int compareTraining(std::uint32_t seed) {
+  long plainEpochs = 0, batchedEpochs = 0;
+  double plainError = 0, batchedError = 0;
+  BpNetwork plain(seed), batched(seed);
+  double plainSeconds = timeTraining(seed, plainEpoch, plainEpochs, plainError, plain);
+  double batchedSeconds = timeTraining(seed, batchedEpoch, batchedEpochs, batchedError, batched);
+  bool same = plainEpochs == batchedEpochs && plainError == batchedError &&
+              std::memcmp(plain.W, batched.W, sizeof plain.W) == 0;
+  std::printf(
+      "seed %u: %ld epochs; plain %.2f s (%.2f us per epoch), batched %.2f s (%.2f us per epoch), "
+      "ratio %.3f; weights %s\n",
+      seed, plainEpochs, plainSeconds, plainSeconds / plainEpochs * 1e6, batchedSeconds,
+      batchedSeconds / batchedEpochs * 1e6, batchedSeconds / plainSeconds, same ? "identical" : "DIFFERENT");
+  return same ? 0 : 1;
 }
 
 int timeExp() {
@@ -89,14 +117,17 @@ int main(int argc, char** argv) {
   if (argc == 5 && std::strcmp(argv[1], "save") == 0)
     return saveWeights(static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10)), std::atol(argv[3]),
                        argv[4]);
-  if (argc == 4 && std::strcmp(argv[1], "epochs") == 0) return measureEpochs(argv[2], std::atol(argv[3]));
+  if (argc == 5 && std::strcmp(argv[1], "epochs") == 0 && loopNamed(argv[2]))
+    return measureEpochs(loopNamed(argv[2]), argv[3], std::atol(argv[4]));
   if (argc >= 3 && std::strcmp(argv[1], "train") == 0) {
+    int status = 0;
     for (int a = 2; a < argc; ++a)
-      timeTraining(static_cast<std::uint32_t>(std::strtoul(argv[a], nullptr, 10)));
-    return 0;
+      status |= compareTraining(static_cast<std::uint32_t>(std::strtoul(argv[a], nullptr, 10)));
+    return status;
   }
   if (argc == 2 && std::strcmp(argv[1], "exp") == 0) return timeExp();
-  std::fprintf(stderr,
-               "usage: neuronet_bench save SEED FIRST FILE | epochs FILE COUNT | train SEED... | exp\n");
+  std::fprintf(
+      stderr,
+      "usage: neuronet_bench save SEED FIRST FILE | epochs plain|batched FILE COUNT | train SEED... | exp\n");
   return 2;
 }

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <vector>
 
@@ -20,8 +21,8 @@ std::vector<double> weightList(const BpNetwork& network) {
 
 void setAllWeights(BpNetwork& network, double value) {
   for (int l = 1; l < kLayers; ++l)
-    for (int j = 0; j < layerSizes[l]; ++j)
-      for (int k = 0; k <= layerSizes[l - 1]; ++k) network.W[l][j][k] = value;
+    for (int j = 0; j < BpNetwork::layerSizes[l]; ++j)
+      for (int k = 0; k <= BpNetwork::layerSizes[l - 1]; ++k) network.W[l][j][k] = value;
 }
 
 TEST(Initialisation, DrawsTheWeightsInListingOrder) {
@@ -79,11 +80,11 @@ TEST(Thresholds, EachHasACellOfItsOwn) {
   const std::vector<double> before = weightList(network);
   int position = 0;
   for (int l = 1; l < kLayers; ++l)
-    for (int j = 0; j < layerSizes[l]; ++j) {
-      position += layerSizes[l - 1];  // the neuron's threshold follows its input weights
+    for (int j = 0; j < BpNetwork::layerSizes[l]; ++j) {
+      position += BpNetwork::layerSizes[l - 1];  // the neuron's threshold follows its input weights
       SCOPED_TRACE(testing::Message() << "threshold of layer " << l << ", neuron " << j);
       BpNetwork changed = network;
-      changed.W[l][j][layerSizes[l - 1]] = 42.0;
+      changed.W[l][j][BpNetwork::layerSizes[l - 1]] = 42.0;
       std::vector<double> expected = before;
       expected[position] = 42.0;
       EXPECT_EQ(weightList(changed), expected);
@@ -206,6 +207,78 @@ TEST_F(ErrorAtTheBound, AnEpochCountsOnlyErrorsBelowTheBound) {
       EXPECT_LT(met, kSamples);
       EXPECT_NE(network.W[4][0][2], 3.7);
     }
+  }
+}
+
+// The loop as the method states it, written out here: sample after sample, each forward pass with
+// the weights the step before left.
+int sequentialEpoch(BpNetwork& network, double& e) {
+  int met = 0;
+  for (int i = 0; i < kGridSize; ++i)
+    for (int j = 0; j < kGridSize; ++j) {
+      e = network.trainSample(i, j);
+      if (e < network.errorBound) ++met;
+    }
+  return met;
+}
+
+TEST(BatchedEpoch, GivesTheSequentialLoopsBitsForSixtyThousandEpochs) {
+#ifdef SUITE_SANITIZED
+  constexpr int kEpochs = 2000;  // the sanitizer build is some ten times slower
+#else
+  constexpr int kEpochs = 60000;  // from hundreds of updates an epoch down to a few
+#endif
+  constexpr int kPlainEpochs = 2000;  // trainEpochPlain, the benchmark's loop, for the first ones
+  BpNetwork sequential(1766000003u), batched = sequential, plain = sequential;
+  for (int epoch = 1; epoch <= kEpochs; ++epoch) {
+    double e = -1, batchedError = -2, plainError = -3;
+    const int met = sequentialEpoch(sequential, e);
+    ASSERT_EQ(batched.trainEpoch(batchedError), met) << "epoch " << epoch;
+    ASSERT_EQ(batchedError, e) << "epoch " << epoch;
+    if (epoch > kPlainEpochs) continue;
+    ASSERT_EQ(plain.trainEpochPlain(plainError), met) << "epoch " << epoch;
+    ASSERT_EQ(plainError, e) << "epoch " << epoch;
+    if (epoch == kPlainEpochs) {
+      EXPECT_EQ(weightList(plain), weightList(sequential));
+    }
+  }
+  EXPECT_EQ(weightList(batched), weightList(sequential));
+  // The last pass, that of sample (20, 20), is left in `outputs` by every loop.
+  EXPECT_EQ(0, std::memcmp(batched.outputs, sequential.outputs, sizeof sequential.outputs));
+}
+
+TEST(BatchedEpoch, CountsEachSampleOnceWhereverTheUpdatesFall) {
+  // Zero weights but the output threshold: every sample gives the same output o. With learning
+  // rate 0 an update changes no weight, so each sample keeps the error its target gives it:
+  // (0.02)^2 = 0.0004 for the samples listed, which update, and (0.0099)^2 for the rest.
+  struct {
+    const char* what;
+    std::vector<int> updating;  // samples in epoch order, i * 21 + j
+  } cases[] = {
+      {"none", {}},
+      {"the first two, then inside and at the end of a batch", {0, 1, 7, 8, 9, 100}},
+      {"the last two", {439, 440}},
+      {"every third",
+       [] {
+         std::vector<int> every;
+         for (int s = 0; s < kSamples; s += 3) every.push_back(s);
+         return every;
+       }()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    BpNetwork network(1);
+    setAllWeights(network, 0);
+    network.W[4][0][2] = 3.7;
+    network.learningRate = 0;
+    const double o = network.forward(0, 0);
+    for (int s = 0; s < kSamples; ++s) network.targets[s / kGridSize][s % kGridSize] = o - 0.0099;
+    for (int s : c.updating) network.targets[s / kGridSize][s % kGridSize] = o - 0.02;
+    const bool lastUpdates = !c.updating.empty() && c.updating.back() == kSamples - 1;
+    double e = 0;
+    EXPECT_EQ(network.trainEpoch(e), kSamples - static_cast<int>(c.updating.size()));
+    EXPECT_EQ(e, std::pow(lastUpdates ? 0.02 : 0.0099, 2));
+    EXPECT_EQ(network.W[4][0][2], 3.7);
   }
 }
 

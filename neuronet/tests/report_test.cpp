@@ -1,5 +1,6 @@
 // Tests of the printed and written output on networks with hand-set weights: the weight listing,
-// the thirteen result files, and a training that meets the stop rule in its first epoch.
+// the thirteen result files, a training that meets the stop rule in its first epoch, the epoch
+// limit and the step lines.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "bp_network.hpp"
 #include "common/number_format.hpp"
+#include "common/steps.hpp"
 #include "common/testing/support.hpp"
 
 namespace neuronet {
@@ -30,8 +32,8 @@ TEST(WeightListing, OneLinePerNeuronThenTwoEmptyLines) {
   BpNetwork network(1);
   // W[l][j][k] = l + j / 10 + k / 100, so each value names its own cell.
   for (int l = 1; l < kLayers; ++l)
-    for (int j = 0; j < layerSizes[l]; ++j)
-      for (int k = 0; k <= layerSizes[l - 1]; ++k) network.W[l][j][k] = l + j / 10.0 + k / 100.0;
+    for (int j = 0; j < BpNetwork::layerSizes[l]; ++j)
+      for (int k = 0; k <= BpNetwork::layerSizes[l - 1]; ++k) network.W[l][j][k] = l + j / 10.0 + k / 100.0;
   std::ostringstream out;
   common::useDefaultNumberFormat(out);
   network.printWeights(out);
@@ -92,6 +94,76 @@ TEST(Training, MetInTheFirstEpochWritesNoProgress) {
   common::useDefaultNumberFormat(again);
   network.train(again, allWeights, errorTrace, dir.path() / "missing");
   EXPECT_EQ(again.str(), "0\n");
+}
+
+// All weights 0 but the output threshold 3.7 give every sample the same output o; with learning
+// rate 0 an update changes no weight, so every epoch repeats the first. `updatingRows` rows of
+// samples get the target o - 0.02 (error 0.0004: they update), the others o - 0.0099 (error
+// 9.801e-05, below the bound 0.0001).
+BpNetwork constantErrors(int updatingRows) {
+  BpNetwork network = zeroWeights();
+  network.W[4][0][2] = 3.7;
+  network.learningRate = 0;
+  const double o = network.forward(0, 0);
+  for (int i = 0; i < kGridSize; ++i)
+    for (int j = 0; j < kGridSize; ++j) network.targets[i][j] = o - (i < updatingRows ? 0.02 : 0.0099);
+  return network;
+}
+
+TEST(Training, StepsShowTheSamplesUpdatedAndTheLargestError) {
+  struct {
+    const char* what;
+    int updatingRows;
+    long long maxEpochs;
+    const char* console;
+  } cases[] = {
+      {"met in the first epoch", 0, 0,
+       "| epoch 1: 0 of 441 samples updated, largest squared error 9.801e-005\n"
+       "| every sample below the bound: training ends\n"
+       "9.801e-005\n"},
+      {"ten rows (210 samples) update, stopped on a record", 10, 1000,
+       "1000      9.801e-005\n"
+       "| epoch 1000: 210 of 441 samples updated, largest squared error 0.0004\n"
+       "| the epoch limit is reached: training stops\n"
+       "9.801e-005\n"},
+      {"every sample updates, stopped between records", 21, 3,
+       "| epoch 3: 441 of 441 samples updated, largest squared error 0.0004\n"
+       "| the epoch limit is reached: training stops\n"
+       "0.0004\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    BpNetwork network = constantErrors(c.updatingRows);
+    TempDir dir;
+    std::ostringstream console, allWeights, errorTrace;
+    common::useDefaultNumberFormat(console);
+    common::useDefaultNumberFormat(errorTrace);
+    const TrainingOutcome outcome =
+        network.train(console, allWeights, errorTrace, dir.path(), {c.maxEpochs, common::Steps(&console)});
+    EXPECT_EQ(console.str(), c.console);
+    EXPECT_EQ(outcome.boundMet, c.updatingRows == 0);
+    EXPECT_EQ(outcome.epochs, c.maxEpochs == 0 ? 1 : c.maxEpochs);
+    EXPECT_EQ(errorTrace.str(), c.maxEpochs == 1000 ? "9.801e-005," : "");
+  }
+}
+
+TEST(Training, StopsAtTheEpochLimitOnlyIfTheBoundIsNotMet) {
+  // The bound met in epoch 1 ends the training there, whatever the limit.
+  for (long long limit : {0LL, 1LL, 5LL}) {
+    BpNetwork network = constantErrors(0);
+    TempDir dir;
+    std::ostringstream console, allWeights, errorTrace;
+    const TrainingOutcome outcome = network.train(console, allWeights, errorTrace, dir.path(), {limit, {}});
+    EXPECT_TRUE(outcome.boundMet) << "limit " << limit;
+    EXPECT_EQ(outcome.epochs, 1) << "limit " << limit;
+  }
+  BpNetwork network = constantErrors(1);
+  TempDir dir;
+  std::ostringstream console, allWeights, errorTrace;
+  const TrainingOutcome outcome = network.train(console, allWeights, errorTrace, dir.path(), {2500, {}});
+  EXPECT_FALSE(outcome.boundMet);
+  EXPECT_EQ(outcome.epochs, 2500);
+  EXPECT_EQ(common::testing::readTextFile(dir.path() / "Out_count.txt"), "1000,2000,");
 }
 
 }  // namespace

@@ -1,18 +1,25 @@
 // Whole runs: one full training from a fixed seed, its console and all 21 files, and a second run
-// with the same seed that must give the same bytes.
+// with the same seed that must give the same bytes; runs bounded by an epoch limit, seeded by the
+// clock or by --seed, and with the step lines.
 #include "run.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "bp_network.hpp"
+#include "common/number_format.hpp"
+#include "common/program.hpp"
 #include "common/testing/support.hpp"
+#include "help.hpp"
 
 namespace neuronet {
 namespace {
@@ -232,6 +239,130 @@ TEST(FullRun, TrainsToTheBoundAndWritesEveryOutput) {
   EXPECT_EQ(second.console, outcome.console);
   EXPECT_EQ(second.files, outcome.files);
   first = nullptr;
+}
+
+// A run as the program's body performs it after reading `args`, in a fresh working folder.
+struct OptionRun {
+  explicit OptionRun(const std::vector<std::string>& args) {
+    common::testing::WorkingFolder folder;
+    const common::CommandLine line = common::parseCommandLine(args, kProgramInfo);
+    const auto* options = std::get_if<common::Options>(&line);
+    EXPECT_NE(options, nullptr) << "the command line is refused";
+    if (options == nullptr) return;
+    std::istringstream in;
+    std::ostringstream out, err;
+    common::Console streams{in, out, err};
+    status = runWithOptions(streams, *options);
+    console = out.str();
+    errors = err.str();
+    files = common::testing::filesBelow(folder.path());
+  }
+  int status = -1;
+  std::string console, errors;
+  std::map<fs::path, std::string> files;
+};
+
+// The weights after `epochs` epochs of the plain loop, written out here, as W_End.txt lists them.
+std::string weightsAfter(std::uint32_t seed, int epochs) {
+  BpNetwork network(seed);
+  for (int epoch = 0; epoch < epochs; ++epoch)
+    for (int i = 0; i < kGridSize; ++i)
+      for (int j = 0; j < kGridSize; ++j) network.trainSample(i, j);
+  std::ostringstream list;
+  common::useDefaultNumberFormat(list);
+  forEachWeight(network, [&](int, int, int, double value) { list << value << ','; });
+  return list.str();
+}
+
+std::vector<std::string> withoutSteps(const std::string& text) {
+  std::vector<std::string> lines;
+  for (const std::string& line : split(text, "\n"))
+    if (!line.starts_with("| ")) lines.push_back(line);
+  return lines;
+}
+
+TEST(EpochLimit, EndsAsANormalRunAndSaysTheBoundWasNotMet) {
+  OptionRun limited({"--seed", std::to_string(kSeed), "--max-epochs", "3000"});
+  EXPECT_EQ(limited.status, 0);
+  EXPECT_EQ(limited.errors, "neuronet: stopped after 3000 epochs; the error bound was not met\n");
+  ASSERT_EQ(limited.files.size(), 21u);
+  EXPECT_EQ(limited.files.at("Out_count.txt"), "1000,2000,3000,");
+  EXPECT_EQ(limited.files.at("Q_End.txt"), "");
+  EXPECT_EQ(limited.files.at("W_End.txt"), weightsAfter(kSeed, 3000));
+
+  // Three records, the first that of the reference; then the final error line, which repeats the
+  // error of epoch 3000, the listing and its two empty lines.
+  std::vector<std::string> lines = terminated(gbkToUtf8(limited.console), "\n");
+  ASSERT_EQ(lines.size(), 3 + 1 + 1 + 11 + 2u);
+  EXPECT_EQ(lines[0], std::string("1000      ") + kReferenceError);
+  EXPECT_EQ(lines[1].substr(0, 10), "2000      ");
+  EXPECT_EQ(lines[2], "3000      " + lines[3]);
+  EXPECT_EQ(terminated(limited.files.at("Error.txt"), ",").back(), lines[3]);
+  EXPECT_EQ(lines[4], "训练后的权系数");
+}
+
+TEST(EpochLimit, ZeroIsRefusedByTheCommandLine) {
+  // 0 would mean no limit at all; the golden run max_epochs_zero shows that nothing is written.
+  const common::CommandLine line =
+      common::parseCommandLine({"--seed", "1", "--max-epochs", "0"}, kProgramInfo);
+  const auto* error = std::get_if<common::UsageError>(&line);
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->message, "--max-epochs needs a whole number from 1 to 9223372036854775807");
+}
+
+TEST(Seed, AClockSeededRunIsRepeatedByTheSeedItNames) {
+  OptionRun clock({"--max-epochs", "1000"});
+  // "neuronet: seed S (repeat with --seed S)", then the stop line.
+  const std::vector<std::string> lines = terminated(clock.errors, "\n");
+  ASSERT_EQ(lines.size(), 2u) << clock.errors;
+  const std::string prefix = "neuronet: seed ";
+  ASSERT_EQ(lines[0].substr(0, prefix.size()), prefix);
+  const std::string seed = lines[0].substr(prefix.size(), lines[0].find(' ', prefix.size()) - prefix.size());
+  EXPECT_EQ(lines[0], prefix + seed + " (repeat with --seed " + seed + ")");
+
+  OptionRun again({"--max-epochs", "1000", "--seed", seed});
+  EXPECT_EQ(again.errors, lines[1] + "\n");  // no seed line
+  EXPECT_EQ(again.console, clock.console);
+  EXPECT_EQ(again.files, clock.files);
+  EXPECT_EQ(again.files.at("W_End.txt"), weightsAfter(static_cast<std::uint32_t>(std::stoul(seed)), 1000));
+}
+
+TEST(Steps, RemovingTheStepLinesGivesThePlainRun) {
+  const std::string seed = std::to_string(kSeed);
+  OptionRun plain({"--seed", seed, "--max-epochs", "2000"});
+  OptionRun steps({"--seed", seed, "--max-epochs", "2000", "--steps"});
+  EXPECT_EQ(withoutSteps(steps.console), split(plain.console, "\n"));
+  EXPECT_EQ(steps.files, plain.files);
+  EXPECT_EQ(steps.errors, plain.errors);
+
+  // Each record's step line follows it, with the counts of the plain loop written out here; the
+  // end says why training stopped.
+  BpNetwork network(kSeed);
+  std::vector<std::string> expected;
+  for (int epoch = 1; epoch <= 2000; ++epoch) {
+    int updated = 0;
+    double largest = 0;
+    for (int i = 0; i < kGridSize; ++i)
+      for (int j = 0; j < kGridSize; ++j) {
+        const double e = network.trainSample(i, j);
+        if (e >= network.errorBound) ++updated;
+        largest = std::max(largest, e);
+      }
+    if (epoch % 1000 != 0) continue;
+    std::ostringstream line;
+    common::useDefaultNumberFormat(line);
+    line << "| epoch " << epoch << ": " << updated << " of 441 samples updated, largest squared error "
+         << largest;
+    expected.push_back(line.str());
+  }
+  expected.push_back("| the epoch limit is reached: training stops");
+  std::vector<std::string> lines = split(steps.console, "\n"), stepLines;
+  for (const std::string& line : lines)
+    if (line.starts_with("| ")) stepLines.push_back(line);
+  EXPECT_EQ(stepLines, expected);
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_EQ(lines[1], expected[0]);  // after the record of epoch 1000
+  EXPECT_EQ(lines[3], expected[1]);  // after that of epoch 2000
 }
 
 }  // namespace

@@ -91,21 +91,25 @@ const std::vector<Case>& cases() {
       {"lines of blanks and tabs are cells like any other", Weather::kFile, " \t \n  \n", &kProbtally, "",
        report(" \t \n  \n", " \t =  :1\n", " \t =  :1\n", line("", "  :1 ", " \t =  "))},
 
-      // --- byte-order mark: it is kept as the first bytes of the first title, so that title's
-      // keys sort after the class keys (0xEF > 'C'); nothing else changes.
+      // --- byte-order mark: it marks the file as UTF-8 and is dropped, so the report is that of
+      // the same file without it; UTF-8 text after it is read as the GBK it stands for.
       {"UTF-8 byte-order mark before the header", Weather::kFile,
        "\xEF\xBB\xBF"
        "A,C\nx,y\n",
-       &kProbtally, "",
-       report("\xEF\xBB\xBF"
-              "A,C\nx,y\n",
-              "C=y:1\n\xEF\xBB\xBF"
-              "A=x|C=y:1\n",
-              "C=y:1\n\xEF\xBB\xBF"
-              "A=x|C=y:1\n",
-              line("x ", "y:1 ", "C=y"))},
-      {"a file of only a byte-order mark is a header of one cell and no data", Weather::kFile, "\xEF\xBB\xBF",
-       &kProbtally, "", report("\xEF\xBB\xBF\n", "", "", "")},
+       &kProbtally, "", kOneRecordReport},
+      {"a file of only a byte-order mark holds no header", Weather::kFile, "\xEF\xBB\xBF", &kProbtally, "",
+       kRaw + kNoHeader},
+      // 天气 = Outlook, 晴 = sunny, 是 = yes: one record, every count and probability 1.
+      {"UTF-8 Chinese after a byte-order mark is read as GBK", Weather::kFile,
+       "\xEF\xBB\xBF" + std::string("天气,C\n晴,是\n"), &kProbtally, "",
+       utf8ToGbk("读取原始数据如下:\n天气,C\n晴,是\n统计过程如下:\nC=是:1\n天气=晴|C=是:1\n"
+                 "计算概率过程如下:\nC=是:1\n天气=晴|C=是:1\n经过简单贝叶斯算法重新分类的结果如下:\n"
+                 "晴 后验概率:是:1 归类:C=是\n")},
+      {"the same file in GBK without the mark gives the same report", Weather::kFile,
+       utf8ToGbk("天气,C\n晴,是\n"), &kProbtally, "",
+       utf8ToGbk("读取原始数据如下:\n天气,C\n晴,是\n统计过程如下:\nC=是:1\n天气=晴|C=是:1\n"
+                 "计算概率过程如下:\nC=是:1\n天气=晴|C=是:1\n经过简单贝叶斯算法重新分类的结果如下:\n"
+                 "晴 后验概率:是:1 归类:C=是\n")},
 
       // --- line ends
       {"LF", Weather::kFile, "A,C\nx,y\n", &kProbtally, "", kOneRecordReport},

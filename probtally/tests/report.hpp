@@ -1,4 +1,4 @@
-// Test helper: the whole report of a weather file's bytes, as UTF-8.
+// Test helper: the whole report of a weather file's bytes, as UTF-8, with or without its steps.
 #pragma once
 
 #include <sstream>
@@ -11,11 +11,11 @@
 
 namespace probtally::testing {
 
-inline std::string classify(std::string_view fileBytes) {
+inline std::string classify(std::string_view fileBytes, bool withSteps = false) {
   std::istringstream file{std::string(fileBytes)};
   std::ostringstream out;
   common::useDefaultNumberFormat(out);
-  classifyWeatherFile(file, out);
+  classifyWeatherFile(file, out, common::Steps(withSteps ? &out : nullptr));
   return common::testing::gbkToUtf8(out.str());
 }
 

@@ -18,12 +18,13 @@ namespace common {
 std::string_view suiteVersion();
 
 /// An option of a program's own, beside those that every program takes (-h/--help, --version,
-/// -C DIR, --steps). Each takes one whole number from 0 to `maxValue`.
+/// -C DIR, --steps). Each takes one whole number from `minValue` to `maxValue`.
 struct ProgramOption {
   std::string_view name;       // "--seed"
   std::string_view valueName;  // "N"
   std::uint64_t maxValue;      // 4294967295 for a seed
   std::string_view help;       // its line in --help
+  std::uint64_t minValue = 0;  // 1 for a limit where 0 would mean none
 };
 
 /// What the help, the version and the usage line say about a program.

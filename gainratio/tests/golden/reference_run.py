@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """An independent re-computation of the whole gainratio run, written apart from the C++ sources.
 
-Reads the Iris file (default: ../../../../shared/data/iris-uci.csv from here) and prints to
+Reads the Iris file (default: ../../data/iris.csv from here, the committed UCI data) and prints to
 standard output, in UTF-8, what the program must print: both repetitions' training and test sets,
 result lines and averages. It was used once to write full_run/stdout.txt; its figures agree with the
 hand-checked ones in the unit tests (first rows, root gain ratios, 38/45 nodes, 34/39 rules, rates).
@@ -12,7 +12,7 @@ import os
 import sys
 
 here = os.path.dirname(os.path.abspath(__file__))
-csv = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, '../../../../shared/data/iris-uci.csv')
+csv = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, '../../data/iris.csv')
 table = [[float(n + 1)] + [float(x) for x in line.strip().split(',')]
          for n, line in enumerate(open(csv)) if line.strip()]
 

@@ -1,0 +1,237 @@
+// The options every program takes, its help, and a program's start as a user sees it: status,
+// standard output and standard error of the fixture program for each kind of command line.
+#include "common/program.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <variant>
+
+#include "common/testing/support.hpp"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+const common::ProgramInfo kInfo{"demo",
+                                "Does a demo.",
+                                "Reads nothing.\n",
+                                {{"--seed", "N", 4294967295u, "seed the generator with N"},
+                                 {"--max-epochs", "N", 1000000000u, "stop after N epochs", 1}}};
+
+std::string describe(const common::CommandLine& line) {
+  if (std::holds_alternative<common::ShowHelp>(line)) return "help";
+  if (std::holds_alternative<common::ShowVersion>(line)) return "version";
+  if (const auto* error = std::get_if<common::UsageError>(&line)) return "error: " + error->message;
+  const auto& options = std::get<common::Options>(line);
+  std::string text = options.steps ? "steps" : "run";
+  if (options.folder) text += " in " + *options.folder;
+  for (const auto& [name, value] : options.values) text += " " + name + "=" + std::to_string(value);
+  return text;
+}
+
+TEST(CommandLine, EachKindOfArgument) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{}, "run"},
+      {{"--steps"}, "steps"},
+      {{"-h"}, "help"},
+      {{"--help", "--bogus"}, "help"},  // read in order: the help comes first
+      {{"--bogus", "--help"}, "error: unknown option --bogus"},
+      {{"--version"}, "version"},
+      {{"-C", "data", "--steps"}, "steps in data"},
+      {{"-C"}, "error: -C needs a folder"},
+      {{"--seed", "42"}, "run --seed=42"},
+      {{"--seed=4294967295"}, "run --seed=4294967295"},
+      {{"--seed", "0", "--max-epochs", "5000"}, "run --max-epochs=5000 --seed=0"},
+      {{"--max-epochs", "0"}, "error: --max-epochs needs a whole number from 1 to 1000000000"},
+      {{"--max-epochs", "1000000001"}, "error: --max-epochs needs a whole number from 1 to 1000000000"},
+      {{"--seed", "1", "--seed", "2"}, "run --seed=2"},  // the last one counts
+      {{"--seed", "4294967296"}, "error: --seed needs a whole number from 0 to 4294967295"},
+      {{"--seed", "-1"}, "error: --seed needs a whole number from 0 to 4294967295"},
+      {{"--seed", "+1"}, "error: --seed needs a whole number from 0 to 4294967295"},
+      {{"--seed", "1e3"}, "error: --seed needs a whole number from 0 to 4294967295"},
+      {{"--seed="}, "error: --seed needs a whole number from 0 to 4294967295"},
+      {{"--seed"}, "error: --seed needs a whole number from 0 to 4294967295"},
+      {{"--steps=1"}, "error: unknown option --steps"},
+      {{"-x"}, "error: unknown option -x"},
+      {{"input.txt"}, "error: unexpected argument input.txt"},
+      {{"--", "input.txt"}, "error: unexpected argument input.txt"},
+      {{"--"}, "run"},
+      {{"-"}, "error: unexpected argument -"},
+  };
+  for (const auto& [args, expected] : cases) {
+    std::string shown;
+    for (const std::string& arg : args) shown += arg + " ";
+    EXPECT_EQ(describe(common::parseCommandLine(args, kInfo)), expected) << shown;
+  }
+}
+
+TEST(CommandLine, HelpListsEveryOptionAndTheUsageLineTheOwnOnes) {
+  EXPECT_EQ(common::usageLine(kInfo),
+            "usage: demo [-h] [--version] [-C DIR] [--steps] [--seed N] [--max-epochs N]\n");
+  const std::string help = common::helpText(kInfo);
+  EXPECT_TRUE(help.starts_with("Usage: demo [-h] [--version] [-C DIR] [--steps] [--seed N] [--max-epochs N]\n\n"
+                               "Does a demo.\n\nReads nothing.\n"))
+      << help;
+  for (const char* option :
+       {"-h, --help", "--version", "-C DIR", "--steps", "--seed N", "--max-epochs N", "SUITE_TEXT"}) {
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  }
+}
+
+TEST(SeedOrClock, TheGivenSeedOrTheClockWithTheLineThatRepeatsIt) {
+  std::ostringstream err;
+  common::Options options;
+  options.values["--seed"] = 7;
+  EXPECT_EQ(common::seedOrClock(options, kInfo, err), 7u);
+  EXPECT_EQ(err.str(), "");
+  const auto before = static_cast<std::uint32_t>(std::time(nullptr));
+  const std::uint32_t seed = common::seedOrClock(common::Options{}, kInfo, err);
+  EXPECT_GE(seed, before);
+  EXPECT_LE(seed, before + 5);
+  const std::string s = std::to_string(seed);
+  EXPECT_EQ(err.str(), "demo: seed " + s + " (repeat with --seed " + s + ")\n");
+}
+
+#ifndef _WIN32
+
+struct FixtureRun {
+  int status = -1;
+  std::string out, err;
+};
+
+// Runs the fixture program in `folder` with `args`, standard input from `input`, and SUITE_TEXT set
+// to `text` (unset when empty).
+FixtureRun runFixture(const std::filesystem::path& folder, std::vector<std::string> args,
+                      const std::string& input, const std::string& text) {
+  common::testing::writeFile(folder / ".stdin", input);
+  const auto outPath = folder / ".stdout", errPath = folder / ".stderr";
+  const pid_t child = fork();
+  if (child == 0) {
+    if (chdir(folder.c_str()) != 0) _exit(126);
+    dup2(open(".stdin", O_RDONLY), 0);
+    dup2(open(".stdout", O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+    dup2(open(".stderr", O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+    if (text.empty()) {
+      unsetenv("SUITE_TEXT");
+    } else {
+      setenv("SUITE_TEXT", text.c_str(), 1);
+    }
+    setenv("LC_ALL", "C", 1);
+    args.insert(args.begin(), GOLDEN_FIXTURE);
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  FixtureRun run;
+  int status = 0;
+  waitpid(child, &status, 0);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.out = common::testing::readFile(outPath);
+  run.err = common::testing::readFile(errPath);
+  for (const auto& path : {folder / ".stdin", outPath, errPath}) std::filesystem::remove(path);
+  return run;
+}
+
+// The fixture's greeting and its result line, in GBK.
+const std::string kGreeting = "\xC4\xE3\xBA\xC3\n";       // 你好
+const std::string kResult = "\xCA\xFD\xBE\xDD 1e+006\n";  // 数据 1e+006
+
+TEST(ProgramStart, AsAUserSeesIt) {
+  common::testing::TempDir dir;
+  std::filesystem::create_directory(dir.path() / "sub");
+  std::filesystem::create_directory(dir.path() / "made.txt.d");
+  struct Case {
+    std::string what;
+    std::vector<std::string> args;
+    std::string text;
+    std::string input;
+    int status;
+    std::string out;
+    std::string err;  // a part of standard error ("" for none at all)
+  };
+  const std::string usage = "usage: golden_fixture [-h] [--version] [-C DIR] [--steps] [--repeat N]\n";
+  const Case cases[] = {
+      {"no arguments, GBK", {}, "gbk", "a\n", 0, kGreeting + "a\n", ""},
+      {"the C locale chooses GBK", {}, "", "a\n", 0, kGreeting + "a\n", ""},
+      {"UTF-8 mode converts both ways", {}, "utf-8", "牛奶\n", 0, "你好\n牛奶\n", ""},
+      {"a byte-order mark makes input UTF-8",
+       {},
+       "gbk",
+       "\xEF\xBB\xBF牛奶\n",
+       0,
+       kGreeting + "\xC5\xA3\xC4\xCC\n",
+       ""},
+      {"its own option",
+       {"--repeat", "2", "--steps"},
+       "gbk",
+       "",
+       0,
+       kGreeting + kGreeting + "| a step\n",
+       ""},
+      {"version", {"--version"}, "gbk", "", 0, "golden_fixture 1.0.0\n", ""},
+      {"a bad value",
+       {"--repeat", "10"},
+       "gbk",
+       "",
+       2,
+       "",
+       "golden_fixture: --repeat needs a whole number from 0 to 9\n" + usage},
+      {"a stray argument", {"x"}, "gbk", "", 2, "", "golden_fixture: unexpected argument x\n" + usage},
+      {"a bad text mode",
+       {},
+       "latin1",
+       "",
+       2,
+       "",
+       "golden_fixture: SUITE_TEXT=latin1 is not a text mode; use gbk, utf-8 or auto\n"},
+      {"-C to a missing folder",
+       {"-C", "nowhere"},
+       "gbk",
+       "",
+       2,
+       "",
+       "golden_fixture: -C nowhere: no such folder\n"},
+      {"-C to a file", {"-C", ".gitkeep"}, "gbk", "", 2, "", "golden_fixture: -C .gitkeep: no such folder\n"},
+  };
+  common::testing::writeFile(dir.path() / ".gitkeep", "");
+  for (const Case& c : cases) {
+    const FixtureRun run = runFixture(dir.path(), c.args, c.input, c.text);
+    EXPECT_EQ(run.status, c.status) << c.what;
+    EXPECT_EQ(run.out, c.out) << c.what;
+    EXPECT_EQ(run.err, c.err) << c.what;
+  }
+  // -C: the result file lands in the folder named, and in UTF-8 mode it is UTF-8.
+  EXPECT_EQ(runFixture(dir.path(), {"-C", "sub"}, "", "utf-8").status, 0);
+  EXPECT_EQ(common::testing::readFile(dir.path() / "sub" / "made.txt"), "数据 1e+006\n");
+  EXPECT_EQ(common::testing::readFile(dir.path() / "made.txt"), kResult);
+}
+
+TEST(ProgramStart, ALostResultFileIsNamedAndEndsWithStatusOne) {
+  common::testing::TempDir dir;
+  std::filesystem::create_directories(dir.path() / "made.txt");  // a folder where the file must go
+  const FixtureRun run = runFixture(dir.path(), {}, "a\n", "gbk");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, kGreeting + "a\n");  // everything else as always
+  EXPECT_TRUE(run.err.starts_with("golden_fixture: cannot write made.txt: ")) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+}
+
+TEST(ProgramStart, HelpGoesToStandardOutput) {
+  common::testing::TempDir dir;
+  const FixtureRun run = runFixture(dir.path(), {"--help"}, "", "gbk");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(run.out.starts_with("Usage: golden_fixture")) << run.out;
+  EXPECT_NE(run.out.find("--repeat N"), std::string::npos);
+  EXPECT_EQ(run.err, "");
+}
+
+#endif
+
+}  // namespace

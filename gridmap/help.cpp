@@ -1,0 +1,14 @@
+// gridmap's --help: what it reads and writes, its input rules, its steps and an example.
+#include "help.hpp"
+
+#include "texts.hpp"
+
+namespace gridmap {
+
+const common::ProgramInfo kProgramInfo{
+    "gridmap",
+    "Trains a self-organising map on 26 letter bitmaps and reports each letter's closest node.",
+    text::kHelpDetails,
+    {}};
+
+}  // namespace gridmap

@@ -1,0 +1,10 @@
+// The font of the pictures whose labels are the learner's own texts.
+#pragma once
+
+namespace plots {
+
+/// It holds the Chinese characters that items, values and titles may carry (Debian's
+/// fonts-wqy-microhei), and Latin letters too; fontconfig falls back to another font without it.
+inline constexpr const char* kCjkFont = "WenQuanYi Micro Hei";
+
+}  // namespace plots
