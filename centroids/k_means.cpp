@@ -180,9 +180,10 @@ void KMeans::assignOnPool() {
 
   const int chunks = (blocks + kChunkBlocks - 1) / kChunkBlocks;
   const std::size_t countRow = paddedRow(k, kIntsPerLine);
-  // The coordinates split into groups, each added by one thread at a time, so that two or more
-  // threads add sums while the others find nearest centres.
-  const int groups = std::min(d, std::max(2, (d + kGroupWidth - 1) / kGroupWidth));
+  // The coordinates split into groups, each added by one thread at a time, so that on three
+  // threads or more, two or more threads add sums while the others find nearest centres. (On two
+  // threads one group did better: the threads take turns at it.)
+  const int groups = pool->size() <= 2 ? 1 : std::min(d, std::max(2, (d + kGroupWidth - 1) / kGroupWidth));
   const std::size_t sumRow =
       paddedRow(k * static_cast<std::size_t>((d + groups - 1) / groups), kDoublesPerLine);
   chunkCounts.assign(static_cast<std::size_t>(chunks) * countRow, 0);
