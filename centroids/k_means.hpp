@@ -3,12 +3,12 @@
 // to the mean of its members; the passes stop when no centre moves, or after kMaxPasses.
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "assignment_kernels.hpp"
+#include "assignment_step.hpp"
 #include "observation_table.hpp"
 #include "point_vector.hpp"
 #include "worker_pool.hpp"
@@ -74,8 +74,6 @@ class KMeans {
  private:
   // The assignment of assignPoints, kept only in `assignment`, with each cluster's member sum.
   void assignNearest();
-  void assignOnOneThread();
-  void assignOnPool();
   void collectMembers();  // the member lists of that assignment
 
   int clusterCount;
@@ -89,19 +87,7 @@ class KMeans {
   Kernel kernel;
   std::unique_ptr<WorkerPool> pool;  // none: one thread
 
-  // Scratch of the threaded assignment (see assignOnPool): per chunk of points its members per
-  // cluster and whether its nearest centres are found; per group of coordinates the sums of every
-  // cluster and how far they are added.
-  struct alignas(64) GroupProgress {
-    std::atomic<bool> busy{false};  // a thread is adding this group
-    std::atomic<int> summed{0};     // chunks added
-  };
-  std::vector<int> chunkCounts;
-  std::unique_ptr<std::atomic<bool>[]> chunkDone;
-  int chunkCapacity = 0;
-  std::vector<double> groupSums;
-  std::unique_ptr<GroupProgress[]> groupProgress;
-  int groupCapacity = 0;
+  AssignmentStep assignmentStep;  // with its scratch from pass to pass
 };
 
 }  // namespace centroids
