@@ -131,7 +131,9 @@ void AssignmentStep::runOnPool(WorkerPool& pool, Kernel kernel, const Observatio
                 assignment.data() + static_cast<std::ptrdiff_t>(begin) * kLanes);
     int* count = chunkCounts.data() + static_cast<std::size_t>(chunk) * countRow;
     const int* nearest = assignment.data() + static_cast<std::ptrdiff_t>(begin) * kLanes;
-    const int lanes = std::min(end * kLanes, points.size()) - begin * kLanes;
+    // In 64 bits: end * 8 may pass INT_MAX by up to 7 when the points nearly reach it.
+    const int lanes =
+        static_cast<int>(std::min<std::int64_t>(std::int64_t{end} * kLanes, points.size())) - begin * kLanes;
     for (int i = 0; i < lanes; ++i) ++count[nearest[i]];
     chunkDone[static_cast<std::size_t>(chunk)].store(true, std::memory_order_release);
   };
