@@ -13,16 +13,7 @@ namespace infogain {
 namespace {
 
 using common::testing::withLineEnds;
-using fixtures::kNames;
-using fixtures::kNoData;
-using fixtures::kNotFound;
-using fixtures::kPlayTennis;
-using fixtures::kTextbookTree;
-using fixtures::missingAttribute;
-using fixtures::Result;
-using fixtures::runOn;
-using fixtures::tree;
-using fixtures::unknownClass;
+using namespace fixtures;  // the play-tennis table, its tree and the run helpers
 
 using namespace std::string_literals;
 

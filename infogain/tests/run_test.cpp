@@ -12,16 +12,7 @@
 namespace infogain {
 namespace {
 
-using fixtures::kNames;
-using fixtures::kNoData;
-using fixtures::kNotFound;
-using fixtures::kPlayTennis;
-using fixtures::kTextbookTree;
-using fixtures::missingAttribute;
-using fixtures::Result;
-using fixtures::runOn;
-using fixtures::tree;
-using fixtures::unknownClass;
+using namespace fixtures;  // the play-tennis table, its tree and the run helpers
 
 TEST(Run, PlayTennisGivesTheTextbookTreeHoweverTheRowsAreLaidOut) {
   std::string oneLine = kPlayTennis;

@@ -12,15 +12,7 @@
 namespace infogain {
 namespace {
 
-using fixtures::kNames;
-using fixtures::kNoData;
-using fixtures::kNotFound;
-using fixtures::kPlayTennis;
-using fixtures::kTextbookTree;
-using fixtures::missingAttribute;
-using fixtures::Result;
-using fixtures::runOn;
-using fixtures::tree;
+using namespace fixtures;  // the play-tennis table, its tree and the run helpers
 
 // H(a/b) below is the two-class entropy -p log2 p - (1-p) log2 (1-p) of p = a/b:
 // H(2/5) = 0.4 * 1.321928 + 0.6 * 0.736966 = 0.970951, H(1/3) = 0.918296, H(9/14) = 0.940286.
