@@ -151,3 +151,37 @@ TEST(ClusterObservations, PrintsTheSameReportOnAnyNumberOfThreads) {
     EXPECT_EQ(gbkToUtf8(out.str()), expected);
   }
 }
+
+TEST(ClusterObservations, NamesTheSameProblemOfALargeFileOnAnyNumberOfThreads) {
+  // 200,000 one-dimensional points, one per line after the counts: coordinate m is on line m + 1.
+  // Each file goes wrong far beyond the first slab of words that the threads convert at a time.
+  const auto numbers = [](int count) {
+    std::string lines;
+    for (int m = 1; m <= count; ++m) lines += std::to_string(m % 7) + '\n';
+    return lines;
+  };
+  const struct {
+    const char* what;
+    std::string file;
+    const char* message;
+  } cases[] = {
+      {"a word that is no number", "200000 1 2\n" + numbers(149999) + "x\n" + numbers(50000),
+       "observations.txt, line 150001: coordinate 1 of point 150000 is not a number\n"},
+      {"a word too long to read",
+       "200000 1 2\n" + numbers(123455) + std::string(70000, '5') + "\n" + numbers(80000),
+       "observations.txt, line 123457: coordinate 1 of point 123456 is longer than 65535 bytes\n"},
+      {"the file ends early", "200000 1 2\n" + numbers(100000),
+       "observations.txt ends after 100000 of the 200000 coordinates\n"},
+      {"two bad words: the first counts", "200000 1 2\n" + numbers(70000) + "y\n" + numbers(9) + "z\n",
+       "observations.txt, line 70002: coordinate 1 of point 70001 is not a number\n"},
+  };
+  for (const auto& c : cases) {
+    for (const int threads : {1, 3}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", " << threads << " threads");
+      std::istringstream in(c.file);
+      std::ostringstream out;
+      centroids::clusterObservations(in, out, {threads, {}});
+      EXPECT_EQ(out.str(), c.message);
+    }
+  }
+}
