@@ -80,21 +80,15 @@ void KMeans::useKernel(Kernel choice) {
 
 void KMeans::useThreads(int count) {
   assert(count >= 1);
-  ownPool.reset();
-  if (count > 1) ownPool = std::make_unique<WorkerPool>(count);
-  if (ownPool && ownPool->size() == 1) ownPool.reset();  // no worker could be started
-  pool = ownPool.get();
-}
-
-void KMeans::useWorkers(WorkerPool* workers) {
-  ownPool.reset();
-  pool = workers != nullptr && workers->size() > 1 ? workers : nullptr;
+  pool.reset();
+  if (count > 1) pool = std::make_unique<WorkerPool>(count);
+  if (pool && pool->size() == 1) pool.reset();  // no worker could be started
 }
 
 void KMeans::assignNearest() {
   std::vector<const double*> centres;
   for (const Cluster& c : clusters) centres.push_back(c.centre.values.get());
-  assignmentStep.run(kernel, pool, points, centres, assignment, sums, counts);
+  assignmentStep.run(kernel, pool.get(), points, centres, assignment, sums, counts);
 }
 
 void KMeans::collectMembers() {

@@ -62,11 +62,9 @@ class KMeans {
   /// same assignment and bit for bit the same centres: each point's nearest centre depends only
   /// on the point, and each centre's sum still adds its members one by one in ascending order.
   void useThreads(int count);
-  /// The same with the threads of `workers`, which must outlive the passes; null for one thread.
-  void useWorkers(WorkerPool* workers);
-  int threadsInUse() const { return pool != nullptr ? pool->size() : 1; }
+  int threadsInUse() const { return pool ? pool->size() : 1; }
   /// The threads of the passes (none on one thread), for other work of the run.
-  WorkerPool* workers() const { return pool; }
+  WorkerPool* workers() const { return pool.get(); }
 
   const Cluster& cluster(int j) const { return clusters[static_cast<std::size_t>(j)]; }
   int passes() const { return iterationCount; }
@@ -87,8 +85,7 @@ class KMeans {
   std::vector<double> sums;     // k rows of d: the members' coordinates added in member order
   std::vector<int> counts;      // members per cluster
   Kernel kernel;
-  std::unique_ptr<WorkerPool> ownPool;  // made by useThreads
-  WorkerPool* pool = nullptr;           // ownPool or one given; none: one thread
+  std::unique_ptr<WorkerPool> pool;  // none: one thread
 
   AssignmentStep assignmentStep;  // with its scratch from pass to pass
 };

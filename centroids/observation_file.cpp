@@ -100,103 +100,9 @@ std::string noMemoryMessage(int n, int d) {
   return fillFields(text::kNoMemory, {std::to_string(n), std::to_string(d)});
 }
 
-ObservationError endsAfter(std::uint64_t read, std::uint64_t coordinates) {
-  return ObservationError(fillFields(text::kEndsAfter, {std::to_string(read), std::to_string(coordinates)}));
-}
-
-// Coordinate j of point i (from 0), on `line`, is no number, or is longer than WordReader's buffer.
-ObservationError notANumber(std::uint64_t line, int i, int j, bool tooLong) {
-  const std::string lineText = std::to_string(line);
-  const std::string coordinate = std::to_string(j + 1);
-  const std::string number = std::to_string(i + 1);
-  return ObservationError(
-      tooLong ? fillFields(text::kCoordinateTooLong, {lineText, coordinate, number, kLongestWord})
-              : fillFields(text::kNotNumber, {lineText, coordinate, number}));
-}
-
-// Words per slab of the threaded reading, and the most bytes a slab holds.
-constexpr std::size_t kSlabWords = std::size_t{1} << 16;
-constexpr std::size_t kSlabBytes = std::size_t{4} << 20;
-constexpr std::size_t kPieceWords = 4096;  // words converted by one task
-
-// The coordinates as the loop in readObservations reads them, with the same words read, the same
-// points and the same first problem, but a slab of words at a time: the words are split off the
-// input in order, converted to numbers on the pool's threads, then added to the table in order.
-void readInSlabs(WordReader& words, ObservationTable& points, int n, int d, WorkerPool& pool) {
-  const std::uint64_t coordinates = std::uint64_t(n) * std::uint64_t(d);
-  std::string text;                  // the slab's words, one after the other
-  std::vector<std::size_t> starts;   // where each word starts in `text`, and where the last ends
-  std::vector<std::uint64_t> lines;  // the line of each word
-  std::vector<char> tooLong;         // whether WordReader skipped the word as too long
-  std::vector<double> values;
-  std::vector<std::size_t> firstBad;  // per piece: its first word that is no number, or none
-  std::vector<double> point;          // the coordinates of the point being read
-  std::uint64_t read = 0;             // coordinates read before the slab
-  while (read < coordinates) {
-    // Split off the slab's words, never more than the coordinates still to come.
-    text.clear();
-    starts.clear();
-    lines.clear();
-    tooLong.clear();
-    bool ended = false;
-    const std::uint64_t wanted = std::min<std::uint64_t>(kSlabWords, coordinates - read);
-    while (starts.size() < wanted && text.size() < kSlabBytes) {
-      const std::string_view word = words.next();
-      if (word.empty() && !words.tooLong()) {
-        ended = true;
-        break;
-      }
-      starts.push_back(text.size());
-      text += word;
-      lines.push_back(words.line());
-      tooLong.push_back(words.tooLong() ? 1 : 0);
-    }
-    const std::size_t count = starts.size();
-    starts.push_back(text.size());
-
-    // Convert them on the pool's threads, a piece each.
-    values.resize(count);
-    const std::size_t pieces = (count + kPieceWords - 1) / kPieceWords;
-    firstBad.assign(pieces, count);
-    pool.run(static_cast<int>(pieces), [&](int p) {
-      const std::size_t end = std::min(count, (static_cast<std::size_t>(p) + 1) * kPieceWords);
-      for (std::size_t w = static_cast<std::size_t>(p) * kPieceWords; w < end; ++w) {
-        const std::optional<double> value =
-            tooLong[w] != 0
-                ? std::nullopt
-                : parseCoordinate(std::string_view(text).substr(starts[w], starts[w + 1] - starts[w]));
-        if (!value) {
-          firstBad[static_cast<std::size_t>(p)] = w;
-          return;
-        }
-        values[w] = *value;
-      }
-    });
-    std::size_t bad = count;
-    for (const std::size_t w : firstBad) bad = std::min(bad, w);
-
-    // Add the points in order, up to the first word that is no number.
-    for (std::size_t w = 0; w < bad; ++w) {
-      point.push_back(values[w]);
-      if (point.size() == static_cast<std::size_t>(d)) {
-        const int i = points.addPoint();
-        for (int j = 0; j < d; ++j) points.set(i, j, point[static_cast<std::size_t>(j)]);
-        point.clear();
-      }
-    }
-    if (bad < count) {
-      const std::uint64_t at = read + bad;
-      throw notANumber(lines[bad], static_cast<int>(at / std::uint64_t(d)),
-                       static_cast<int>(at % std::uint64_t(d)), tooLong[bad] != 0);
-    }
-    read += count;
-    if (ended) throw endsAfter(read, coordinates);
-  }
-}
-
 }  // namespace
 
-Observations readObservations(std::istream& in, WorkerPool* pool) {
+Observations readObservations(std::istream& in) {
   WordReader words(in);
   const int n = readCount(words, text::kNumberOfPoints);
   const int d = readCount(words, text::kDimension);
@@ -217,20 +123,25 @@ Observations readObservations(std::istream& in, WorkerPool* pool) {
 
   try {
     Observations result{k, ObservationTable(d, n)};
-    if (pool != nullptr && pool->size() > 1) {
-      readInSlabs(words, result.points, n, d, *pool);
-      return result;
-    }
     std::vector<double> point;  // the coordinates of point i read so far
     for (int i = 0; i < n; ++i) {
       point.clear();
       for (int j = 0; j < d; ++j) {
         const std::string_view word = words.next();
         if (word.empty() && !words.tooLong()) {
-          throw endsAfter(std::uint64_t(i) * std::uint64_t(d) + std::uint64_t(j), coordinates);
+          const std::uint64_t read = std::uint64_t(i) * std::uint64_t(d) + std::uint64_t(j);
+          throw ObservationError(
+              fillFields(text::kEndsAfter, {std::to_string(read), std::to_string(coordinates)}));
         }
         const std::optional<double> value = words.tooLong() ? std::nullopt : parseCoordinate(word);
-        if (!value) throw notANumber(words.line(), i, j, words.tooLong());
+        if (!value) {
+          const std::string line = std::to_string(words.line());
+          const std::string coordinate = std::to_string(j + 1);
+          const std::string number = std::to_string(i + 1);
+          throw ObservationError(
+              words.tooLong() ? fillFields(text::kCoordinateTooLong, {line, coordinate, number, kLongestWord})
+                              : fillFields(text::kNotNumber, {line, coordinate, number}));
+        }
         point.push_back(*value);
       }
       result.points.addPoint();

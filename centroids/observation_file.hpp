@@ -9,7 +9,6 @@
 
 #include "observation_table.hpp"
 #include "word_reader.hpp"
-#include "worker_pool.hpp"
 
 namespace centroids {
 
@@ -44,7 +43,6 @@ struct Observations {
 /// coordinate that is not a number, or a count or coordinate longer than WordReader's buffer.
 /// Anything after the last coordinate is ignored. Memory grows with the coordinates read, never
 /// with what the counts promise.
-/// With `pool`, the coordinates are converted on its threads, with the same result.
-Observations readObservations(std::istream& in, WorkerPool* pool = nullptr);
+Observations readObservations(std::istream& in);
 
 }  // namespace centroids

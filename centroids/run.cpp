@@ -2,7 +2,6 @@
 #include "run.hpp"
 
 #include <fstream>
-#include <memory>
 #include <new>
 #include <string>
 
@@ -12,25 +11,17 @@
 #include "observation_file.hpp"
 #include "report.hpp"
 #include "texts.hpp"
-#include "worker_pool.hpp"
 
 namespace centroids {
 
 void clusterObservations(std::istream& in, std::ostream& out, const RunSettings& settings) {
   common::useDefaultNumberFormat(out);
   try {
-    // One set of threads for the whole run: reading, the passes and the report.
-    std::unique_ptr<WorkerPool> pool;
-    try {
-      if (settings.threads > 1) pool = std::make_unique<WorkerPool>(settings.threads);
-    } catch (const std::bad_alloc&) {
-      // No room even for the threads: one thread, with the same result.
-    }
-    const Observations observations = readObservations(in, pool.get());
+    const Observations observations = readObservations(in);
     const ObservationTable& points = observations.points;
     try {
       KMeans kMeans(observations.clusterCount, points);
-      kMeans.useWorkers(pool.get());
+      kMeans.useThreads(settings.threads);
       kMeans.initialise();
       printStartSteps(settings.steps, kMeans, observations.clusterCount);
       if (settings.steps) {
