@@ -21,10 +21,6 @@ constexpr int kChunkBlocks = 128;
 // How far the search for nearest centres may run ahead of the slowest sums, in chunks: the
 // chunks in between (8 MiB in four dimensions) mostly stay in cache until they are added.
 constexpr int kWindowChunks = 256;
-// The most coordinates in a group whose sums one thread adds (see runOnPool). Two groups at
-// least: in four dimensions two groups of two did as well as four groups of one on the benchmark
-// file, and clearly better than one group of four.
-constexpr int kGroupWidth = 8;
 // Rows of counts or sums that different threads write are whole 64-byte cache lines apart, so no
 // two rows share a line however the vector is aligned: a row of n values takes paddedRow(n).
 constexpr std::size_t kIntsPerLine = 64 / sizeof(int);
@@ -103,10 +99,10 @@ void AssignmentStep::runOnPool(WorkerPool& pool, Kernel kernel, const Observatio
 
   const int chunks = (blocks + kChunkBlocks - 1) / kChunkBlocks;
   const std::size_t countRow = paddedRow(k, kIntsPerLine);
-  // The coordinates split into groups, each added by one thread at a time, so that on three
-  // threads or more, two or more threads add sums while the others find nearest centres. (On two
-  // threads one group did better: the threads take turns at it.)
-  const int groups = pool.size() <= 2 ? 1 : std::min(d, std::max(2, (d + kGroupWidth - 1) / kGroupWidth));
+  // The coordinates split into groups, each added by one thread at a time: as many groups as half
+  // the threads, up to one per coordinate. (On the benchmark file, four dimensions, that did best
+  // on 2, 4, 8 and 15 threads: the sums, not the search for nearest centres, set the pace.)
+  const int groups = std::min(d, std::max(1, pool.size() / 2));
   const std::size_t sumRow =
       paddedRow(k * static_cast<std::size_t>((d + groups - 1) / groups), kDoublesPerLine);
   chunkCounts.assign(static_cast<std::size_t>(chunks) * countRow, 0);
