@@ -1,9 +1,10 @@
 // itemsets on the fuzzer's bytes as its dialogue, the output going to a sink.
 //
 // Two kinds of input are skipped because their cost is the true result, not a fault: a transaction
-// count far above what the bytes can hold (the program writes a prompt for every transaction, also
-// after the input has ended), and transactions with many distinct items (at a low threshold every
-// subset of such a transaction is frequent, 2^n itemsets for n items).
+// count far above what the bytes can hold (every prompt up to the end of the input is written),
+// and transactions with many distinct items (at a low threshold every subset of such a
+// transaction is frequent, 2^n itemsets for n items). Every other input runs twice, with and
+// without the steps shown.
 #include <set>
 #include <sstream>
 #include <string>
@@ -44,5 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream in(bytes);
   fuzz::Sink out;
   itemsets::run(in, out, [](std::istream&, std::ostream&) {});
+  std::istringstream again(bytes);
+  itemsets::run(
+      again, out, [](std::istream&, std::ostream&) {}, common::Steps(&out));
   return 0;
 }

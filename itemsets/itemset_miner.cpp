@@ -1,41 +1,52 @@
+// The mining object of itemsets: the transaction dialogue, the Apriori level loop and its report.
 #include "itemset_miner.hpp"
 
 #include <algorithm>
 #include <istream>
+#include <numeric>
 #include <ostream>
 #include <utility>
 
 #include "texts.hpp"
+#include "word_reader.hpp"
 
 namespace itemsets {
+
+namespace {
+
+// Orders level entries and item lists alike by their items, for searching a level.
+struct ByItems {
+  bool operator()(const LevelEntry& entry, const std::vector<ItemId>& items) const {
+    return entry.items < items;
+  }
+  bool operator()(const std::vector<ItemId>& items, const LevelEntry& entry) const {
+    return items < entry.items;
+  }
+};
+
+}  // namespace
 
 ItemsetMiner::ItemsetMiner(std::int32_t transactionCount, std::int32_t minSupport)
     : transactionCount(transactionCount), minSupport(minSupport) {}
 
 void ItemsetMiner::readTransactions(std::istream& in, std::ostream& out) {
-  bool inputEnded = false;
-  std::string word;
-  // A 64-bit counter, so that a count of the largest 32-bit value ends the loop cleanly.
+  WordReader words(in);
+  const text::Filled prompt(text::kTransactionPrompt);
+  // Once the input has ended no answer can come: the transaction being read is the last. A 64-bit
+  // counter, so that a count of the largest 32-bit value ends the loop cleanly.
   for (std::int64_t i = 1; i <= transactionCount; ++i) {
-    out << text::kTransactionPromptStart << i << text::kTransactionPromptEnd;
-    if (inputEnded) continue;
-    Itemset items;
-    while (true) {
-      if (!(in >> word)) {
-        inputEnded = true;
-        break;
-      }
-      if (word == text::kCloseWord) break;
-      items.push_back(std::move(word));
+    prompt.write(out, i);
+    transactions.startTransaction();
+    for (std::optional<std::string_view> word; (word = words.next()) && *word != text::kCloseWord;) {
+      transactions.addItem(*word);
     }
-    std::sort(items.begin(), items.end());
-    transactions.emplace_hint(transactions.end(), static_cast<std::int32_t>(i), std::move(items));
+    if (words.ended()) break;
   }
   out << text::kResultRule << std::endl;
 }
 
 SupportMap ItemsetMiner::mine(std::ostream& out) {
-  if (std::all_of(transactions.begin(), transactions.end(), [](const auto& t) { return t.second.empty(); })) {
+  if (transactions.noItems()) {
     out << text::kNoItems << std::endl;
     return {};
   }
@@ -49,11 +60,18 @@ SupportMap ItemsetMiner::mine(std::ostream& out) {
     // Level k found nothing: the last level found becomes the final list.
     if (unchanged) {
       heading = kFinalMark;
+      if (steps && k == 1) steps.line() << "no item reaches " << minSupport << ": nothing is frequent\n";
+      if (steps && k > 1) {
+        steps.line() << "no candidate of level " << k << " reaches " << minSupport << ": level " << k - 1
+                     << " is the final list\n";
+      }
       break;
     }
     // A single itemset cannot join: it ends the run under its own number.
     if (currentLevel.size() == 1) {
       heading = k;
+      if (steps)
+        steps.line() << "level " << k << " holds a single itemset, which joins with nothing: the run ends\n";
       break;
     }
   }
@@ -63,44 +81,73 @@ SupportMap ItemsetMiner::mine(std::ostream& out) {
 }
 
 SupportMap ItemsetMiner::nextLevel(const SupportMap& previous, std::int32_t k, std::ostream& out) {
-  const TransactionIndex& items = index();
+  const Ranking& ranks = ranking();
   const auto threshold = static_cast<std::uint32_t>(minSupport);
   SupportMap result;
 
   // Level 1: every item whose occurrences reach the threshold, in byte order.
   if (k == 1) {
-    for (ItemId id = 0; id < items.itemCount(); ++id) {
-      if (const std::uint32_t count = items.occurrences(id); count >= threshold) {
-        result.emplace_hint(result.end(), Itemset{items.name(id)}, count);
+    std::vector<std::uint32_t> occurrences(ranks.nameOf.size(), 0);
+    for (std::size_t t = 0; t < transactions.size(); ++t) {
+      for (const NameId id : transactions.ids(t)) ++occurrences[ranks.rankOf[id]];
+    }
+    if (steps)
+      steps.line() << "level 1: every item counted, kept when its support reaches " << minSupport << '\n';
+    for (ItemId item = 0; item < occurrences.size(); ++item) {
+      if (steps) {
+        std::ostream& line = steps.line() << "  " << shown({item}) << "  " << occurrences[item];
+        if (occurrences[item] < threshold) line << "  below " << minSupport;
+        line << '\n';
+      }
+      if (occurrences[item] >= threshold) {
+        result.emplace_hint(result.end(), Itemset{transactions.name(ranks.nameOf[item])}, occurrences[item]);
       }
     }
+    lastEntries = frequentItems(occurrences);
+    lastLevel = result;
+    lastK = 1;
     return result;
   }
 
   out << std::endl;
   printLevel(k - 1, previous, out);
 
-  // Level k - 1 as id lists, in the same order since ids keep byte order. An itemset with an item
-  // that no transaction holds has support 0 and joins into nothing that could count.
-  std::vector<std::vector<ItemId>> level;
-  level.reserve(previous.size());
-  for (const auto& [itemset, support] : previous) {
-    if (itemset.size() != static_cast<std::size_t>(k - 1)) continue;
-    std::vector<ItemId> ids;
-    for (const std::string& item : itemset) {
-      if (const std::optional<ItemId> id = items.find(item)) ids.push_back(*id);
-    }
-    if (ids.size() == itemset.size()) level.push_back(std::move(ids));
+  const std::vector<LevelEntry>& level = entriesOf(previous, k - 1);
+  if (steps) {
+    const std::uint64_t candidates = candidateCount(level);
+    steps.line() << "level " << k << ": " << candidates << (candidates == 1 ? " candidate" : " candidates")
+                 << " joined from level " << k - 1 << ", kept when the support reaches " << minSupport
+                 << '\n';
   }
-
-  // Join, count and keep the candidates that reach the threshold.
-  for (const CountedSet& candidate : items.joinAndCount(level, threshold)) {
-    Itemset itemset;
-    itemset.reserve(candidate.items.size());
-    for (const ItemId id : candidate.items) itemset.push_back(items.name(id));
-    result.emplace_hint(result.end(), std::move(itemset), candidate.support);
-  }
+  std::vector<LevelEntry> found;
+  std::vector<ItemId> subset;
+  countCandidates(level, ranks.transactionsWithItems, counting, threshold, static_cast<bool>(steps),
+                  [&](std::size_t a, std::size_t b, std::uint32_t support, LevelEntry&& child) {
+                    std::vector<ItemId> items = level[a].items;
+                    items.push_back(level[b].items.back());
+                    if (steps) {
+                      std::ostream& line = steps.line() << "  " << shown(items) << "  " << support;
+                      if (support < threshold) line << "  below " << minSupport;
+                      // The two subsets that lack one of the last two items are a and b; the
+                      // method does not look at the others, so a candidate is counted even when
+                      // one of them is not frequent.
+                      for (std::size_t drop = 0; drop + 2 < items.size(); ++drop) {
+                        subset = items;
+                        subset.erase(subset.begin() + static_cast<std::ptrdiff_t>(drop));
+                        if (!std::binary_search(level.begin(), level.end(), subset, ByItems{}))
+                          line << "  subset " << shown(subset) << " not frequent, not pruned";
+                      }
+                      line << '\n';
+                    }
+                    if (support < threshold) return;
+                    result.emplace_hint(result.end(), namesOf(items), support);
+                    child.items = std::move(items);
+                    found.push_back(std::move(child));
+                  });
   if (result.empty()) return previous;
+  lastEntries = std::move(found);
+  lastLevel = result;
+  lastK = k;
   return result;
 }
 
@@ -108,7 +155,9 @@ void ItemsetMiner::printLevel(std::int32_t heading, const SupportMap& itemsets, 
   if (heading == kFinalMark) {
     out << text::kFinalHeading << std::endl;
   } else {
-    out << std::endl << text::kLevelHeadingStart << heading << text::kLevelHeadingEnd << std::endl;
+    out << std::endl;
+    text::Filled(text::kLevelHeading).write(out, heading);
+    out << std::endl;
   }
   out << text::kColumnHeader << std::endl;
   for (const auto& [itemset, support] : itemsets) {
@@ -118,9 +167,106 @@ void ItemsetMiner::printLevel(std::int32_t heading, const SupportMap& itemsets, 
   }
 }
 
-const TransactionIndex& ItemsetMiner::index() {
-  if (!interned) interned.emplace(transactions);
-  return *interned;
+const ItemsetMiner::Ranking& ItemsetMiner::ranking() {
+  if (ranked) return *ranked;
+  Ranking r;
+  r.nameOf.resize(transactions.nameCount());
+  std::iota(r.nameOf.begin(), r.nameOf.end(), NameId{0});
+  // std::string compares bytes as unsigned values: the item order.
+  std::sort(r.nameOf.begin(), r.nameOf.end(),
+            [this](NameId a, NameId b) { return transactions.name(a) < transactions.name(b); });
+  r.rankOf.resize(r.nameOf.size());
+  for (ItemId rank = 0; rank < r.nameOf.size(); ++rank) r.rankOf[r.nameOf[rank]] = rank;
+  for (std::size_t t = 0; t < transactions.size(); ++t) {
+    if (!transactions.ids(t).empty()) ++r.transactionsWithItems;
+  }
+  ranked = std::move(r);
+  return *ranked;
+}
+
+std::vector<LevelEntry> ItemsetMiner::frequentItems(const std::vector<std::uint32_t>& occurrences) {
+  const Ranking& ranks = ranking();
+  const auto threshold = static_cast<std::uint32_t>(minSupport);
+  std::vector<std::uint32_t> entryOf(occurrences.size(), 0);  // by item: its entry + 1, or 0
+  std::vector<LevelEntry> entries;
+  for (ItemId item = 0; item < occurrences.size(); ++item) {
+    if (occurrences[item] < threshold) continue;
+    entries.push_back({{item}, occurrences[item], {}, {}});
+    entryOf[item] = static_cast<std::uint32_t>(entries.size());
+  }
+  // Each transaction's frequent items, sorted so that repeats lie together and become one count.
+  std::vector<std::uint32_t> held;
+  std::uint32_t position = 0;  // among the transactions with items
+  for (std::size_t t = 0; t < transactions.size(); ++t) {
+    const std::span<const NameId> ids = transactions.ids(t);
+    if (ids.empty()) continue;
+    held.clear();
+    for (const NameId id : ids) {
+      if (const std::uint32_t entry = entryOf[ranks.rankOf[id]]; entry != 0) held.push_back(entry - 1);
+    }
+    std::sort(held.begin(), held.end());
+    for (std::size_t i = 0; i < held.size();) {
+      std::size_t end = i + 1;
+      while (end < held.size() && held[end] == held[i]) ++end;
+      entries[held[i]].holdings.push_back({position, static_cast<std::uint32_t>(end - i)});
+      i = end;
+    }
+    ++position;
+  }
+  return entries;
+}
+
+const std::vector<LevelEntry>& ItemsetMiner::entriesOf(const SupportMap& previous, std::int32_t k) {
+  if (lastK == k && lastLevel == previous) return lastEntries;
+  // A level made elsewhere (a test's): every itemset of k known items, with holdings counted anew.
+  const Ranking& ranks = ranking();
+  std::vector<LevelEntry> entries;
+  for (const auto& [itemset, support] : previous) {
+    if (itemset.size() != static_cast<std::size_t>(k)) continue;
+    LevelEntry entry;
+    for (const std::string& name : itemset) {
+      if (const std::optional<NameId> id = transactions.find(name)) entry.items.push_back(ranks.rankOf[*id]);
+    }
+    // An itemset with an item that no transaction holds has support 0 and joins into nothing
+    // that could count.
+    if (entry.items.size() != itemset.size()) continue;
+    std::uint32_t position = 0;
+    for (std::size_t t = 0; t < transactions.size(); ++t) {
+      const std::span<const NameId> ids = transactions.ids(t);
+      if (ids.empty()) continue;
+      std::uint32_t least = UINT32_MAX;
+      for (const ItemId item : entry.items) {
+        least = std::min(least,
+                         static_cast<std::uint32_t>(std::count(ids.begin(), ids.end(), ranks.nameOf[item])));
+      }
+      if (least > 0) {
+        entry.holdings.push_back({position, least});
+        entry.support += least;
+      }
+      ++position;
+    }
+    entries.push_back(std::move(entry));
+  }
+  lastEntries = std::move(entries);
+  lastLevel = previous;
+  lastK = k;
+  return lastEntries;
+}
+
+Itemset ItemsetMiner::namesOf(const std::vector<ItemId>& items) const {
+  Itemset names;
+  names.reserve(items.size());
+  for (const ItemId item : items) names.push_back(transactions.name(ranked->nameOf[item]));
+  return names;
+}
+
+std::string ItemsetMiner::shown(const std::vector<ItemId>& items) const {
+  std::string text = "{";
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) text += ' ';
+    text += transactions.name(ranked->nameOf[items[i]]);
+  }
+  return text + "}";
 }
 
 }  // namespace itemsets

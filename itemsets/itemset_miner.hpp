@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "transaction_index.hpp"
+#include "common/steps.hpp"
+#include "support_counting.hpp"
+#include "transaction_table.hpp"
 
 namespace itemsets {
-
-/// Items in ascending byte order (a proper prefix first); a transaction's item list has this form too.
-using Itemset = std::vector<std::string>;
 
 /// Itemsets with their support counts, in lexicographic order of their items: the printed order.
 using SupportMap = std::map<Itemset, std::uint32_t>;
@@ -33,8 +32,8 @@ class ItemsetMiner {
   ItemsetMiner(std::int32_t transactionCount, std::int32_t minSupport);
 
   /// The dialogue: prompts for each transaction and reads its items up to the word "123", then
-  /// writes the result rule. Once the input has ended the remaining prompts are still written, but
-  /// those transactions, all empty, are not stored.
+  /// writes the result rule. The transaction during which the input ends is the last one: it keeps
+  /// the items read so far, and no further prompt is written.
   void readTransactions(std::istream& in, std::ostream& out);
 
   /// Runs the levels and prints every block; returns the last level printed (empty when no
@@ -50,16 +49,36 @@ class ItemsetMiner {
   /// and a row per itemset.
   void printLevel(std::int32_t heading, const SupportMap& itemsets, std::ostream& out) const;
 
-  std::map<std::int32_t, Itemset> transactions;  // by number, from 1; never changed after reading
+  TransactionTable transactions;  // by number, from 1; never changed after reading
   SupportMap currentLevel;
   std::int32_t transactionCount;
   std::int32_t minSupport;
 
- private:
-  /// The items interned, built from `transactions` on first use.
-  const TransactionIndex& index();
+  common::Steps steps;                      // the worked example of each level; off unless set
+  Counting counting = Counting::kCheapest;  // how candidates are counted (tests pick each way)
 
-  std::optional<TransactionIndex> interned;
+ private:
+  /// The items in byte order, built from `transactions` on first use.
+  struct Ranking {
+    std::vector<NameId> nameOf;  // by ItemId
+    std::vector<ItemId> rankOf;  // by NameId
+    std::uint32_t transactionsWithItems = 0;
+  };
+  const Ranking& ranking();
+
+  /// The level-1 entries of the items whose occurrences reach the threshold, with their holdings.
+  std::vector<LevelEntry> frequentItems(const std::vector<std::uint32_t>& occurrences);
+  /// `previous` as entries with holdings: the level computed last when it is that one, else built
+  /// from the transactions.
+  const std::vector<LevelEntry>& entriesOf(const SupportMap& previous, std::int32_t k);
+  Itemset namesOf(const std::vector<ItemId>& items) const;
+  /// "{a b}", for the steps.
+  std::string shown(const std::vector<ItemId>& items) const;
+
+  std::optional<Ranking> ranked;
+  std::vector<LevelEntry> lastEntries;  // the level computed last, as entries
+  SupportMap lastLevel;                 // the same level, as printed
+  std::int32_t lastK = 0;               // its number; 0 before the first
 };
 
 }  // namespace itemsets

@@ -1,10 +1,12 @@
-#include <iostream>
-
+// itemsets: Apriori frequent itemsets from a console dialogue.
+#include "common/program.hpp"
+#include "help.hpp"
 #include "run.hpp"
 
-int main() {
-  // The streams need not keep step with C stdio; unsynchronised they buffer, which makes reading
-  // big pasted inputs several times faster. Reading still flushes the prompts (cin stays tied).
-  std::ios::sync_with_stdio(false);
-  return itemsets::run(std::cin, std::cout);
+int main(int argc, char** argv) {
+  return common::runProgram(argc, argv, itemsets::kProgramInfo,
+                            [](common::Console& console, const common::Options& options) {
+                              return itemsets::run(console.in, console.out, common::waitForKey,
+                                                   common::Steps(options.steps ? &console.out : nullptr));
+                            });
 }

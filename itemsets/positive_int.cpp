@@ -1,3 +1,4 @@
+// Validation of the two numbers of the dialogue: a word of ASCII digits that fits a 32-bit int.
 #include "positive_int.hpp"
 
 #include <limits>

@@ -1,3 +1,4 @@
+// One whole run of itemsets: the two numbers, the transactions, the mining and the wait for a key.
 #include "run.hpp"
 
 #include <istream>
@@ -9,36 +10,51 @@
 #include "itemset_miner.hpp"
 #include "positive_int.hpp"
 #include "texts.hpp"
+#include "word_reader.hpp"
 
 namespace itemsets {
 
 namespace {
 
 // Prompts until a word passes parsePositiveInt; nothing when the input ends first.
-std::optional<std::int32_t> askPositiveInt(std::istream& in, std::ostream& out, const char* prompt) {
-  std::string word;
+std::optional<std::int32_t> askPositiveInt(WordReader& words, std::ostream& out, const char* prompt) {
   while (true) {
     out << prompt;
-    if (!(in >> word)) return std::nullopt;
-    if (const std::int32_t value = parsePositiveInt(word); value > 0) return value;
+    const std::optional<std::string_view> word = words.next();
+    if (!word) return std::nullopt;
+    if (const std::int32_t value = parsePositiveInt(*word); value > 0) return value;
     out << text::kNotPositive << std::endl;
   }
 }
 
 }  // namespace
 
-int run(std::istream& in, std::ostream& out, KeyWait waitForKey) {
+int run(std::istream& in, std::ostream& out, KeyWait waitForKey, common::Steps steps) {
   common::useDefaultNumberFormat(out);
-  const std::optional<std::int32_t> transactionCount = askPositiveInt(in, out, text::kTransactionCountPrompt);
+  WordReader words(in);
+  const std::optional<std::int32_t> transactionCount =
+      askPositiveInt(words, out, text::kTransactionCountPrompt);
   const std::optional<std::int32_t> minSupport =
-      transactionCount ? askPositiveInt(in, out, text::kMinSupportPrompt) : std::nullopt;
+      transactionCount ? askPositiveInt(words, out, text::kMinSupportPrompt) : std::nullopt;
   if (!minSupport) {
     out << std::endl;
     return 0;
   }
   ItemsetMiner miner(*transactionCount, *minSupport);
+  miner.steps = steps;
   miner.readTransactions(in, out);
-  [[maybe_unused]] const SupportMap frequent = miner.mine(out);
+  // The final list, held until the end of the run; the steps sum it up.
+  const SupportMap frequent = miner.mine(out);
+  if (steps) {
+    if (frequent.empty()) {
+      steps.line() << "the run ends with no frequent itemset\n";
+    } else {
+      const std::size_t size = frequent.begin()->first.size();
+      steps.line() << "the run ends with " << frequent.size()
+                   << (frequent.size() == 1 ? " frequent itemset" : " frequent itemsets") << " of " << size
+                   << (size == 1 ? " item\n" : " items\n");
+    }
+  }
   waitForKey(in, out);
   return 0;
 }

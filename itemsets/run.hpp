@@ -4,6 +4,7 @@
 #include <iosfwd>
 
 #include "common/console.hpp"
+#include "common/steps.hpp"
 
 namespace itemsets {
 
@@ -13,7 +14,9 @@ using KeyWait = void (*)(std::istream& in, std::ostream& out);
 /// The dialogue, the mining with its report, and `waitForKey`. Reads only `in` and writes only `out`
 /// (a test passes its own wait, since the console's pause writes to the real console on Windows).
 /// When the input ends before both numbers are accepted it writes a line end and returns without
-/// mining or waiting. Returns the exit status, always 0.
-int run(std::istream& in, std::ostream& out, KeyWait waitForKey = common::waitForKey);
+/// mining or waiting. With `steps` on, each level's candidates and counts are shown as well.
+/// Returns the exit status, always 0.
+int run(std::istream& in, std::ostream& out, KeyWait waitForKey = common::waitForKey,
+        common::Steps steps = {});
 
 }  // namespace itemsets

@@ -8,17 +8,13 @@ const char kTransactionCountPrompt[] = "请输入事务数：";
 const char kMinSupportPrompt[] = "请输入最小阈值：";
 const char kNotPositive[] = "请输入大于0正整数！";
 
-const char kTransactionPromptStart[] = "请输入第　";
-const char kTransactionPromptEnd[] = "个事务的项集(123 end)：";
-
-const char kCloseWord[] = "123";
+const char kTransactionPrompt[] = "请输入第　{}个事务的项集(123 end)：";
 
 const char kResultRule[] = "-------------运行结果如下：--------------";
 
 const char kNoItems[] = "事务集为空！程序无法进行...";
 
-const char kLevelHeadingStart[] = "第 ";
-const char kLevelHeadingEnd[] = " 级频繁项集为：";
+const char kLevelHeading[] = "第 {} 级频繁项集为：";
 const char kFinalHeading[] = "最终的频繁项集为：";
 
 const char kColumnHeader[] = "项  集  \t  频率";

@@ -15,9 +15,9 @@ failures=0
 
 screen() { tmux -L "$socket" capture-pane -p -t run -S -100; }
 
-# wait_for TEXT: until the screen shows TEXT (5 s at most).
+# wait_for TEXT: until the screen shows TEXT (30 s at most: a loaded machine may be slow).
 wait_for() {
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     screen | grep -qF -- "$1" && return 0
     sleep 0.1
   done

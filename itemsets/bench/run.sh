@@ -1,40 +1,80 @@
 #!/usr/bin/env bash
-# Speed and memory of itemsets on pasted basket data: 100,000 transactions of 8 to 12 items drawn
-# from 1,000 distinct items, at minimum supports of 1% (1000) and 0.2% (200), with ASCII and with
-# GBK item names. First checks on a smaller input that the program's output matches the literal
-# reference byte for byte. Prints wall seconds, CPU seconds and peak memory (best of 3 runs).
+# Speed and memory of itemsets on pasted basket data, the current program against an earlier one.
 #
-#   itemsets/bench/run.sh [path/to/itemsets]      (default: build/release/itemsets/itemsets)
+#   itemsets/bench/run.sh [NEW [OLD]]
+#
+# NEW defaults to build/release/itemsets/itemsets. OLD is built from the commit OLD_REV (default
+# e8b9b4f, the last one that counted with per-item transaction lists) unless given. Both write
+# GBK (SUITE_TEXT=gbk). Steps:
+#   1. the new program's output against the literal reference on a small file (byte for byte);
+#   2. old and new output compared on every golden input and on each benchmark file;
+#   3. median wall time of 5 runs and peak memory for each file, old and new, with the ratio;
+#   4. instruction counts of one run each (valgrind's callgrind, when installed).
+# Files: a dense one shaped like a supermarket's baskets (4,627 baskets, about 20 of 217 items, no
+# repeats, support count 694 = 15 %) and 100,000 baskets of 8 to 12 of 1,000 items with repeats at
+# support counts 1,000 (1 %) and 200 (0.2 %).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-bin=${1:-$here/../../build/release/itemsets/itemsets}
-[ -x "$bin" ] || { echo "no program at $bin: build the suite first (./demo.sh or ./test.sh)" >&2; exit 1; }
+repo=$(cd "$here/../.." && pwd)
+new=${1:-$repo/build/release/itemsets/itemsets}
+old=${2:-}
+[ -x "$new" ] || { echo "no program at $new: build the suite first (./demo.sh or ./test.sh)" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+export SUITE_TEXT=gbk
+
+if [ -z "$old" ]; then
+  rev=${OLD_REV:-e8b9b4f}
+  echo "building the old program from $rev"
+  mkdir -p "$work/old-src"
+  git -C "$repo" archive "$rev" | tar -x -C "$work/old-src"
+  cmake -S "$work/old-src" -B "$work/old-build" -DCMAKE_BUILD_TYPE=Release -DSUITE_PROGRAMS=itemsets \
+    -DSUITE_PLOTS=OFF >/dev/null
+  cmake --build "$work/old-build" --parallel 4 --target itemsets >/dev/null
+  old=$work/old-build/itemsets/itemsets
+fi
 
 echo "cross-check against the literal reference (3,000 transactions, 200 items, support 40)"
 python3 "$here/make_baskets.py" 40 --transactions 3000 --items 200 --gbk >"$work/small.txt"
 python3 "$here/reference_apriori.py" <"$work/small.txt" >"$work/expected.txt"
-"$bin" <"$work/small.txt" >"$work/actual.txt"
+"$new" <"$work/small.txt" >"$work/actual.txt"
 cmp "$work/expected.txt" "$work/actual.txt" && echo "  identical ($(wc -l <"$work/actual.txt") lines)"
 
-printf '\n%-22s %9s %9s %9s %10s\n' "input" "support" "wall s" "cpu s" "peak MB"
-for names in ascii gbk; do
-  for support in 1000 200; do
-    flag=""
-    [ "$names" = gbk ] && flag=--gbk
-    python3 "$here/make_baskets.py" "$support" $flag >"$work/input.txt"
-    best=""
-    for _ in 1 2 3; do
-      /usr/bin/time -f "%e %U %S %M" -o "$work/time.txt" "$bin" <"$work/input.txt" >/dev/null
-      read -r wall user sys kb <"$work/time.txt"
-      cpu=$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.2f", u + s }')
-      if [ -z "$best" ] || awk -v a="$wall" -v b="${best%% *}" 'BEGIN { exit !(a < b) }'; then
-        best="$wall $cpu $kb"
-      fi
-    done
-    read -r wall cpu kb <<<"$best"
-    printf '%-22s %9s %9s %9s %10s\n' "100000 x ~10, $names" "$support" "$wall" "$cpu" \
-      "$(awk -v k="$kb" 'BEGIN { printf "%.1f", k / 1024 }')"
-  done
+echo "old and new on the golden inputs"
+for input in "$repo"/itemsets/tests/golden/*/stdin.txt "$repo"/itemsets/samples/stdin-itemsets.txt /dev/null; do
+  "$old" <"$input" >"$work/old.txt"
+  "$new" <"$input" >"$work/new.txt"
+  cmp "$work/old.txt" "$work/new.txt" && echo "  identical: ${input#"$repo"/}"
 done
+
+python3 "$here/make_dense_baskets.py" 694 >"$work/dense.txt"
+python3 "$here/make_baskets.py" 1000 >"$work/sparse-1.txt"
+python3 "$here/make_baskets.py" 200 >"$work/sparse-0.2.txt"
+files=(dense sparse-1 sparse-0.2)
+declare -A names=([dense]="4627 dense, 15 %" [sparse-1]="100000 x ~10, 1 %" [sparse-0.2]="100000 x ~10, 0.2 %")
+
+echo "old and new on the benchmark files"
+for f in "${files[@]}"; do
+  "$old" <"$work/$f.txt" >"$work/old.txt"
+  "$new" <"$work/$f.txt" >"$work/new.txt"
+  cmp "$work/old.txt" "$work/new.txt" && echo "  identical: ${names[$f]} ($(wc -l <"$work/new.txt") lines)"
+done
+
+printf '\n%-22s %10s %10s %8s %10s %10s\n' "input" "old ms" "new ms" "ratio" "old MB" "new MB"
+for f in "${files[@]}"; do
+  read -r old_ms old_mb < <(python3 "$here/measure.py" 5 "$work/$f.txt" "$old")
+  read -r new_ms new_mb < <(python3 "$here/measure.py" 5 "$work/$f.txt" "$new")
+  printf '%-22s %10s %10s %8s %10s %10s\n' "${names[$f]}" "$old_ms" "$new_ms" \
+    "$(awk -v a="$old_ms" -v b="$new_ms" 'BEGIN { printf "%.1fx", a / b }')" "$old_mb" "$new_mb"
+done
+
+if command -v valgrind >/dev/null; then
+  printf '\n%-22s %16s %16s %8s\n' "input" "old instructions" "new instructions" "ratio"
+  for f in "${files[@]}"; do
+    count() { valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" <"$2" 2>&1 >/dev/null | awk '/Collected/ { print $4 }'; }
+    old_ir=$(count "$old" "$work/$f.txt")
+    new_ir=$(count "$new" "$work/$f.txt")
+    printf '%-22s %16s %16s %8s\n' "${names[$f]}" "$old_ir" "$new_ir" \
+      "$(awk -v a="$old_ir" -v b="$new_ir" 'BEGIN { printf "%.1fx", a / b }')"
+  done
+fi

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <initializer_list>
 #include <sstream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,7 @@ namespace {
 
 using namespace std::string_literals;
 using common::testing::utf8ToGbk;
+using common::testing::withLineEnds;
 
 // The console texts in GBK, as the program writes them.
 const std::string kCountPrompt = utf8ToGbk("请输入事务数：");
@@ -60,20 +60,6 @@ std::string finalList(const std::string& rows) {
   return text + kHeader + rows;
 }
 
-// Every "\n" of `text` replaced in turn by the next of `ends`.
-std::string withLineEnds(const std::string& text, std::initializer_list<const char*> ends) {
-  std::string result;
-  std::size_t line = 0;
-  for (const char c : text) {
-    if (c == '\n') {
-      result += *(ends.begin() + line++ % ends.size());
-    } else {
-      result += c;
-    }
-  }
-  return result;
-}
-
 // The worked example: (a, b, c), (a, b), (a, c) at threshold 2.
 const std::string kWorkedInput = "3\n2\na b c 123\na b 123\na c 123\n";
 const std::string kWorkedRows2 = row({"a", "b"}, 2) + row({"a", "c"}, 2);
@@ -93,14 +79,10 @@ struct Case {
 // One run in a private working folder, which must stay empty (itemsets writes no file); returns
 // the output, after checking the status.
 std::string runOn(const std::string& input) {
-  const common::testing::TempDir folder;
-  const std::filesystem::path previous = std::filesystem::current_path();
-  std::filesystem::current_path(folder.path());
+  const common::testing::WorkingFolder folder;
   std::istringstream in(input);
   std::ostringstream out;
-  const int status = itemsets::run(in, out, markWait);
-  std::filesystem::current_path(previous);
-  EXPECT_EQ(status, 0);
+  EXPECT_EQ(itemsets::run(in, out, markWait), 0);
   EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
   return out.str();
 }
@@ -153,6 +135,20 @@ TEST(BadInput, ByteOrderMarksAndBinaryBytes) {
       {"NUL bytes in a number and in an item", "1\0 1 1 a\0b 123"s,
        kCountPrompt + kRejected + kCountPrompt + kSupportPrompt + prompts(1) + kRule +
            level(1, row({"a\0b"s}, 1)) + kPause},
+      // Control bytes other than the six white-space ones are bytes of a word, also in a long one
+      // read many bytes at a time.
+      {"control bytes inside a long item",
+       "1 1 \x01\x02"
+       "abc\x1F\x7F\x1B\x00"
+       "defghij\x1C"
+       "klmnop 123\n"s,
+       kBothPrompts + prompts(1) + kRule +
+           level(1, row({"\x01\x02"
+                         "abc\x1F\x7F\x1B\x00"
+                         "defghij\x1C"
+                         "klmnop"s},
+                        1)) +
+           kPause},
       {"a lone NUL as the only item", "1 1 \0 123"s,
        kBothPrompts + prompts(1) + kRule + level(1, row({"\0"s}, 1)) + kPause},
       // The start of an executable file: one word without white space, rejected, then the end.
@@ -224,59 +220,57 @@ TEST(BadInput, MegabyteWordsAndLines) {
   });
 }
 
+// Once the input has ended no answer can come: the transaction during which it ended is the last,
+// no prompt follows it, and what was read is mined as usual.
 TEST(BadInput, CountsFarLargerThanTheData) {
   runTable({
-      // The prompts of the missing transactions are still written; they stay empty.
       {"1000 transactions announced, one typed", "1000 1 x 123",
-       kBothPrompts + prompts(1000) + kRule + level(1, row({"x"}, 1)) + kPause},
+       kBothPrompts + prompts(1) + kRule + level(1, row({"x"}, 1)) + kPause},
+      // The line end after 123 is no end of input yet: transaction 2 is asked for, then ends empty.
+      {"1000 transactions announced, one typed and a line end", "1000 1 x 123\n",
+       kBothPrompts + prompts(2) + kRule + level(1, row({"x"}, 1)) + kPause},
       {"1000 transactions announced, none typed", "1000 1",
-       kBothPrompts + prompts(1000) + kRule + kNoItems + kPause},
+       kBothPrompts + prompts(1) + kRule + kNoItems + kPause},
+      // (p, q) and (q, r): p 1, q 2, r 1; pairs (p, q) 1, (p, r) 0, (q, r) 1; (p, q) and (q, r)
+      // share no first item, so level 3 has no candidate and level 2 is the final list.
+      {"4 announced, the input ends inside the second", "4 1\np q 123\nq r",
+       kBothPrompts + prompts(2) + kRule + level(1, row({"p"}, 1) + row({"q"}, 2) + row({"r"}, 1)) +
+           level(2, row({"p", "q"}, 1) + row({"q", "r"}, 1)) +
+           finalList(row({"p", "q"}, 1) + row({"q", "r"}, 1)) + kPause},
+      {"the largest count announced, one typed", "2147483647 1 a 123",
+       kBothPrompts + prompts(1) + kRule + level(1, row({"a"}, 1)) + kPause},
   });
 }
 
-// Counts the bytes written to it and keeps none.
-class CountingBuffer : public std::streambuf {
- public:
-  std::uint64_t written = 0;
-
- protected:
-  int_type overflow(int_type c) override {
-    ++written;
-    return traits_type::not_eof(c);
-  }
-  std::streamsize xsputn(const char*, std::streamsize n) override {
-    written += static_cast<std::uint64_t>(n);
-    return n;
-  }
-};
-
-// A million transactions announced over input that holds one: memory follows the input, not the
-// count. Every prompt is 33 bytes plus the number (5888896 digits for 1 to 1000000), then the rule.
-TEST(BadInput, StoresOnlyTheTransactionsThatWereTyped) {
-  itemsets::ItemsetMiner miner(1000000, 1);
-  std::istringstream in("x 123");
-  CountingBuffer sink;
-  std::ostream out(&sink);
+// The largest count announced over input that holds one transaction and a line end: two prompts
+// (33 bytes plus the number each) and the rule, and the two transactions read, the second empty.
+// Counted, not kept, so that a run writing prompts on after the end would fail by its count.
+TEST(BadInput, StopsPromptingAtTheEndOfInput) {
+  itemsets::ItemsetMiner miner(2147483647, 1);
+  std::istringstream in("x 123\n");
+  common::testing::CountingSink out;
   miner.readTransactions(in, out);
-  // (x), then the transaction that was being read when the input ended, empty; no others.
-  EXPECT_EQ(miner.transactions.size(), 2u);
-  EXPECT_EQ(miner.transactions.at(1), itemsets::Itemset{"x"});
-  EXPECT_TRUE(miner.transactions.at(2).empty());
-  EXPECT_EQ(sink.written, 33u * 1000000u + 5888896u + kRule.size());
+  ASSERT_EQ(miner.transactions.size(), 2u);
+  EXPECT_EQ(miner.transactions.items(1), itemsets::Itemset{"x"});
+  EXPECT_TRUE(miner.transactions.items(2).empty());
+  EXPECT_EQ(out.written(), 2 * 34u + kRule.size());
 }
 
+// Whenever the input ends the run stops; it mines and waits for a key only once both numbers are in.
 TEST(BadInput, TruncatedAtEveryStage) {
   runTable({
+      {"only rejected words", "abc 0",
+       kCountPrompt + kRejected + kCountPrompt + kRejected + kCountPrompt + "\n"},
       {"after the count", "3", kBothPrompts + "\n"},
       {"after a rejected threshold", "3 x", kBothPrompts + kRejected + kSupportPrompt + "\n"},
-      {"before the first transaction", "2 1\n", kBothPrompts + prompts(2) + kRule + kNoItems + kPause},
-      // The transaction being read keeps what it has: (a, b), then two empty ones.
+      {"before the first transaction", "2 1\n", kBothPrompts + prompts(1) + kRule + kNoItems + kPause},
+      // The transaction being read keeps what it has, (a, b), and is the last.
       {"inside the first transaction", "3 1 a b",
-       kBothPrompts + prompts(3) + kRule + level(1, row({"a"}, 1) + row({"b"}, 1)) +
+       kBothPrompts + prompts(1) + kRule + level(1, row({"a"}, 1) + row({"b"}, 1)) +
            level(2, row({"a", "b"}, 1)) + kPause},
-      // (a), (b) and an empty one: the pair (a, b) has no support, so level 1 is the final list.
+      // (a) and (b): the pair (a, b) has no support, so level 1 is the final list.
       {"inside the second transaction", "3 1 a 123 b",
-       kBothPrompts + prompts(3) + kRule + level(1, row({"a"}, 1) + row({"b"}, 1)) +
+       kBothPrompts + prompts(2) + kRule + level(1, row({"a"}, 1) + row({"b"}, 1)) +
            finalList(row({"a"}, 1) + row({"b"}, 1)) + kPause},
       // Cut inside the closing word: 12 is an item, and it sorts before a.
       {"inside the closing word", "1 1 a 12",

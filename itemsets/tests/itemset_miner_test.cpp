@@ -1,3 +1,4 @@
+// The level loop of itemsets: printed blocks, stopping rules, byte order and the counting of supports.
 #include "itemset_miner.hpp"
 
 #include <gtest/gtest.h>
@@ -23,15 +24,18 @@ const std::string kHeader = "项  集  \t  频率\n";
 std::string level(int number) { return "\n\n第 " + std::to_string(number) + " 级频繁项集为：\n" + kHeader; }
 const std::string kFinal = "\n最终的频繁项集为：\n" + kHeader;
 
-// A miner holding `rows` as transactions 1, 2, ... (each sorted, as the dialogue stores them).
+// A miner holding `rows` as transactions 1, 2, ...
 ItemsetMiner minerOf(const std::vector<Itemset>& rows, int minSupport) {
   ItemsetMiner miner(static_cast<int>(rows.size()), minSupport);
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    Itemset items = rows[i];
-    std::sort(items.begin(), items.end());
-    miner.transactions[static_cast<int>(i) + 1] = items;
-  }
+  for (const Itemset& row : rows) miner.transactions.add(row);
   return miner;
+}
+
+// The transactions by number, each as its sorted item list.
+std::map<int, Itemset> listed(const itemsets::TransactionTable& table) {
+  std::map<int, Itemset> rows;
+  for (std::size_t i = 1; i <= table.size(); ++i) rows[static_cast<int>(i)] = table.items(i);
+  return rows;
 }
 
 // What mine() prints, as UTF-8.
@@ -134,20 +138,23 @@ TEST(ReadTransactions, SplitsOnlyAtTheWord123AndSortsEachTransaction) {
   miner.readTransactions(in, out);
   const std::map<int, Itemset> expected = {
       {1, {"a", "b", "b"}}, {2, {"0123", "123abc", "end"}}, {3, {}}, {4, {"B", "a", "ab", "abc"}}};
-  EXPECT_EQ(miner.transactions, expected);
+  EXPECT_EQ(listed(miner.transactions), expected);
   std::string prompts;
   for (int i = 1; i <= 4; ++i) prompts += "请输入第　" + std::to_string(i) + "个事务的项集(123 end)：";
   EXPECT_EQ(gbkToUtf8(out.str()), prompts + "-------------运行结果如下：--------------\n");
 }
 
-TEST(ReadTransactions, KeepsWhatWasReadWhenTheInputEnds) {
+// The input ends inside transaction 2 of 3: it is the last, and no prompt for 3 is written.
+TEST(ReadTransactions, EndsWithTheTransactionDuringWhichTheInputEnds) {
   ItemsetMiner miner(3, 1);
   std::istringstream in("x 123 y z");
   std::ostringstream out;
   miner.readTransactions(in, out);
   const std::map<int, Itemset> expected = {{1, {"x"}}, {2, {"y", "z"}}};
-  EXPECT_EQ(miner.transactions, expected);  // transaction 3 is empty and not stored
-  EXPECT_NE(gbkToUtf8(out.str()).find("请输入第　3个事务的项集(123 end)：-----"), std::string::npos);
+  EXPECT_EQ(listed(miner.transactions), expected);
+  EXPECT_EQ(gbkToUtf8(out.str()),
+            "请输入第　1个事务的项集(123 end)：请输入第　2个事务的项集(123 "
+            "end)：-------------运行结果如下：--------------\n");
 }
 
 TEST(NextLevel, JoinsAHandMadeLevelOnAllButTheLastItem) {
@@ -171,10 +178,11 @@ namespace {
 // counted by scanning every transaction. An independent check of the indexed counting.
 SupportMap literalLevel(const ItemsetMiner& miner, const SupportMap& previous, int k) {
   const auto threshold = static_cast<std::uint32_t>(miner.minSupport);
+  const std::map<int, Itemset> rows = listed(miner.transactions);
   SupportMap result;
   if (k == 1) {
     std::map<std::string, std::uint32_t> occurrences;
-    for (const auto& [number, items] : miner.transactions) {
+    for (const auto& [number, items] : rows) {
       for (const std::string& item : items) ++occurrences[item];
     }
     for (const auto& [item, count] : occurrences) {
@@ -188,7 +196,7 @@ SupportMap literalLevel(const ItemsetMiner& miner, const SupportMap& previous, i
       Itemset candidate = a->first;
       candidate.push_back(b->first.back());
       std::uint32_t support = 0;
-      for (const auto& [number, items] : miner.transactions) {
+      for (const auto& [number, items] : rows) {
         std::uint32_t least = UINT32_MAX;
         for (const std::string& item : candidate) {
           least = std::min(least, static_cast<std::uint32_t>(std::count(items.begin(), items.end(), item)));
@@ -223,15 +231,20 @@ TEST(NextLevel, AgreesWithTheLiteralCountOnRandomTransactions) {
         row.push_back(words[static_cast<std::size_t>(pick)]);
       }
     }
-    SCOPED_TRACE("run " + std::to_string(run));
-    ItemsetMiner miner = minerOf(rows, minSupport);
-    std::ostringstream out;
-    SupportMap previous;
-    for (int k = 1; k <= 9; ++k) {
-      const SupportMap expected = literalLevel(miner, previous, k);
-      ASSERT_EQ(miner.nextLevel(previous, k, out), expected) << "level " << k;
-      if (expected == previous) break;
-      previous = expected;
+    // Each way of counting, and the choice between them, on the same table.
+    for (const itemsets::Counting counting :
+         {itemsets::Counting::kCheapest, itemsets::Counting::kBitsets, itemsets::Counting::kPairCounters}) {
+      SCOPED_TRACE("run " + std::to_string(run) + ", counting " + std::to_string(static_cast<int>(counting)));
+      ItemsetMiner miner = minerOf(rows, minSupport);
+      miner.counting = counting;
+      std::ostringstream out;
+      SupportMap previous;
+      for (int k = 1; k <= 9; ++k) {
+        const SupportMap expected = literalLevel(miner, previous, k);
+        ASSERT_EQ(miner.nextLevel(previous, k, out), expected) << "level " << k;
+        if (expected == previous) break;
+        previous = expected;
+      }
     }
   }
 }

@@ -1,3 +1,4 @@
+// The validation of the two numbers of the dialogue.
 #include "positive_int.hpp"
 
 #include <gtest/gtest.h>

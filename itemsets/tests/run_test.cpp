@@ -1,10 +1,15 @@
+// Whole runs of itemsets: the dialogue, the report and the wait for a key, on hand-worked inputs.
 #include "run.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "common/random.hpp"
+#include "common/steps.hpp"
 #include "common/testing/support.hpp"
 #include "key_wait.hpp"
 
@@ -89,36 +94,114 @@ TEST(Run, TakesAllAnswersFromOneLine) {
                                               kHeader + "{ x  y  }  \t  1\n" + kPause);
 }
 
-// Whenever the input ends the run stops; it mines and waits for a key only once both numbers are in.
-TEST(Run, StopsAtTheEndOfInputAtEveryStage) {
-  const struct {
-    const char* what;
-    std::string input;
-    std::string printed;
-  } cases[] = {
-      {"no input at all", "", kCountPrompt + "\n"},
-      {"only rejected words", "abc 0",
-       kCountPrompt + kRejected + kCountPrompt + kRejected + kCountPrompt + "\n"},
-      {"no threshold", "3", kCountPrompt + kSupportPrompt + "\n"},
-      {"threshold rejected, then the end", "3 x",
-       kCountPrompt + kSupportPrompt + kRejected + kSupportPrompt + "\n"},
-      {"no transaction typed", "2 1\n",
-       kCountPrompt + kSupportPrompt + prompts(2) + kRule + "事务集为空！程序无法进行...\n" + kPause},
-      {"inside the first of three transactions: it keeps a and b, the others stay empty", "3 1 a b",
-       kCountPrompt + kSupportPrompt + prompts(3) + kRule + "\n\n第 1 级频繁项集为：\n" + kHeader +
-           "{ a  }  \t  1\n{ b  }  \t  1\n\n\n第 2 级频繁项集为：\n" + kHeader + "{ a  b  }  \t  1\n" +
-           kPause},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(runOn(c.input), c.printed);
-  }
-}
-
 TEST(Run, WaitsForOneKeyAfterTheReport) {
   std::istringstream in("1 1 x 123\nzq");
   std::ostringstream out;
   itemsets::run(in, out, markWait);
   EXPECT_EQ(gbkToUtf8(out.str()), kCountPrompt + kSupportPrompt + kOnlyX);
   EXPECT_EQ(in.get(), 'z');  // the key was the line end after 123; the rest stays unread
+}
+
+namespace {
+
+// A run with the steps shown, both UTF-8.
+std::string runWithSteps(const std::string& input) {
+  std::istringstream in(utf8ToGbk(input));
+  std::ostringstream out;
+  EXPECT_EQ(itemsets::run(in, out, markWait, common::Steps(&out)), 0);
+  return gbkToUtf8(out.str());
+}
+
+// The text without its step lines, those that start with "| ".
+std::string withoutSteps(const std::string& text) {
+  std::string kept;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size() - 1) + 1;
+    if (text.compare(start, 2, "| ") != 0) kept.append(text, start, end - start);
+    start = end;
+  }
+  return kept;
+}
+
+}  // namespace
+
+// The worked example, step by step. Level 1: a 3, b 2, c 2. Level 2 joins the three pairs of level
+// 1: (a, b) in transactions 1 and 2, (a, c) in 1 and 3, (b, c) in 1 only, below 2. Level 3: (a, b)
+// and (a, c) share a and join into (a, b, c), held by transaction 1 only; its subset (b, c) is not
+// frequent, and the method counts it anyway. Nothing reaches 2, so level 2 is the final list.
+TEST(Run, ShowsTheStepsOfTheWorkedExample) {
+  EXPECT_EQ(runWithSteps("3\n2\na b c 123\na b 123\na c 123\n"),
+            kCountPrompt + kSupportPrompt + prompts(3) + kRule +
+                "| level 1: every item counted, kept when its support reaches 2\n"
+                "|   {a}  3\n"
+                "|   {b}  2\n"
+                "|   {c}  2\n"
+                "\n\n第 1 级频繁项集为：\n" +
+                kHeader + "{ a  }  \t  3\n{ b  }  \t  2\n{ c  }  \t  2\n" +
+                "| level 2: 3 candidates joined from level 1, kept when the support reaches 2\n"
+                "|   {a b}  2\n"
+                "|   {a c}  2\n"
+                "|   {b c}  1  below 2\n"
+                "\n\n第 2 级频繁项集为：\n" +
+                kHeader + "{ a  b  }  \t  2\n{ a  c  }  \t  2\n" +
+                "| level 3: 1 candidate joined from level 2, kept when the support reaches 2\n"
+                "|   {a b c}  1  below 2  subset {b c} not frequent, not pruned\n"
+                "| no candidate of level 3 reaches 2: level 2 is the final list\n"
+                "\n最终的频繁项集为：\n" +
+                kHeader + "{ a  b  }  \t  2\n{ a  c  }  \t  2\n" +
+                "| the run ends with 2 frequent itemsets of 2 items\n" + kPause);
+}
+
+// The other ways a run ends. (a, b), (a, b) at 2: level 2 holds the single (a, b). (a, a, b) at 2:
+// (b) 1 is below, and level 1 holds the single (a) 2. (x) at 5: nothing reaches 5.
+TEST(Run, ShowsWhyTheRunEnds) {
+  EXPECT_EQ(runWithSteps("2 2 a b 123 a b 123"),
+            kCountPrompt + kSupportPrompt + prompts(2) + kRule +
+                "| level 1: every item counted, kept when its support reaches 2\n|   {a}  2\n|   {b}  2\n"
+                "\n\n第 1 级频繁项集为：\n" +
+                kHeader + "{ a  }  \t  2\n{ b  }  \t  2\n" +
+                "| level 2: 1 candidate joined from level 1, kept when the support reaches 2\n|   {a b}  2\n"
+                "| level 2 holds a single itemset, which joins with nothing: the run ends\n"
+                "\n\n第 2 级频繁项集为：\n" +
+                kHeader + "{ a  b  }  \t  2\n| the run ends with 1 frequent itemset of 2 items\n" + kPause);
+  EXPECT_EQ(
+      runWithSteps("1 2 a a b 123"),
+      kCountPrompt + kSupportPrompt + prompts(1) + kRule +
+          "| level 1: every item counted, kept when its support reaches 2\n|   {a}  2\n|   {b}  1  below 2\n"
+          "| level 1 holds a single itemset, which joins with nothing: the run ends\n"
+          "\n\n第 1 级频繁项集为：\n" +
+          kHeader + "{ a  }  \t  2\n| the run ends with 1 frequent itemset of 1 item\n" + kPause);
+  EXPECT_EQ(runWithSteps("1 5 x 123"), kCountPrompt + kSupportPrompt + prompts(1) + kRule +
+                                           "| level 1: every item counted, kept when its support reaches 5\n"
+                                           "|   {x}  1  below 5\n| no item reaches 5: nothing is frequent\n"
+                                           "\n最终的频繁项集为：\n" +
+                                           kHeader + "| the run ends with no frequent itemset\n" + kPause);
+}
+
+// Without its step lines a run with --steps is the run without: on the edge cases above and on
+// random baskets deep enough for several levels.
+TEST(Run, StepLinesAreTheOnlyDifference) {
+  std::vector<std::string> inputs = {"3\n2\na b c 123\na b 123\na c 123\n",
+                                     "2 2 a b 123 a b 123",
+                                     "1 2 a a b 123",
+                                     "1 5 x 123",
+                                     "2 1 123 123",
+                                     "abc",
+                                     "3 1 a b"};
+  common::RuntimeRandom rng;
+  for (int run = 0; run < 20; ++run) {
+    const int count = 5 + rng.rand() % 30;
+    std::string input = std::to_string(count) + " " + std::to_string(1 + rng.rand() % 4) + "\n";
+    for (int t = 0; t < count; ++t) {
+      for (int n = rng.rand() % 6; n > 0; --n)
+        input += std::string(1, static_cast<char>('a' + rng.rand() % 6)) + " ";
+      input += "123\n";
+    }
+    inputs.push_back(input);
+  }
+  for (const std::string& input : inputs) {
+    SCOPED_TRACE(input);
+    EXPECT_EQ(withoutSteps(runWithSteps(input)), runOn(input));
+  }
 }

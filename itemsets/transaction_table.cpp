@@ -1,0 +1,122 @@
+// The transaction table: items interned once, transactions as runs of item numbers.
+#include "transaction_table.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace itemsets {
+
+namespace {
+
+// Eight bytes that, with the length, tell items of up to eight bytes apart: for four to eight
+// bytes the first four and the last four (overlapping when there are fewer than eight); for one to
+// three, the first, middle and last byte. Of a longer item, its first eight bytes.
+std::uint64_t headOf(std::string_view item) {
+  const char* bytes = item.data();
+  const std::size_t length = item.size();
+  if (length >= 8) {
+    std::uint64_t head = 0;
+    std::memcpy(&head, bytes, 8);
+    return head;
+  }
+  if (length >= 4) {
+    std::uint32_t first = 0;
+    std::uint32_t last = 0;
+    std::memcpy(&first, bytes, 4);
+    std::memcpy(&last, bytes + length - 4, 4);
+    return first | (std::uint64_t{last} << 32);
+  }
+  if (length == 0) return 0;
+  const auto byte = [&](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(bytes[i])}; };
+  return byte(0) | (byte(length / 2) << 8) | (byte(length - 1) << 16);
+}
+
+// Mixes the item's bytes eight at a time: items are short words, most of them one step. A
+// multiplication carries every byte into the high bits, and the table takes its slot from those.
+std::uint64_t hashOf(std::string_view item, std::uint64_t head) {
+  std::uint64_t hash = (head ^ (item.size() * 0x9E3779B97F4A7C15u)) * 0xFF51AFD7ED558CCDu;
+  for (std::size_t at = 8; at < item.size(); at += 8) {
+    std::uint64_t chunk = 0;
+    std::memcpy(&chunk, item.data() + at, std::min<std::size_t>(8, item.size() - at));
+    hash = (hash ^ (hash >> 29) ^ chunk) * 0xFF51AFD7ED558CCDu;
+  }
+  return hash;
+}
+
+}  // namespace
+
+void TransactionTable::startTransaction() { starts.push_back(typed.size()); }
+
+void TransactionTable::addItem(std::string_view item) { typed.push_back(intern(item)); }
+
+void TransactionTable::add(const Itemset& items) {
+  startTransaction();
+  for (const std::string& item : items) addItem(item);
+}
+
+Itemset TransactionTable::items(std::size_t number) const {
+  Itemset result;
+  for (const NameId id : ids(number - 1)) result.push_back(names[id]);
+  std::sort(result.begin(), result.end());
+  return result;
+}
+
+std::span<const NameId> TransactionTable::ids(std::size_t index) const {
+  const std::size_t end = index + 1 < starts.size() ? starts[index + 1] : typed.size();
+  return {typed.data() + starts[index], end - starts[index]};
+}
+
+NameId TransactionTable::intern(std::string_view item) {
+  if (2 * (names.size() + 1) > slots.size()) grow();
+  const Key key = keyOf(item);
+  const std::size_t mask = slots.size() - 1;
+  std::size_t slot = key.hash >> shift;
+  for (; slots[slot] != 0; slot = (slot + 1) & mask) {
+    const NameId id = slots[slot] - 1;
+    if (keys[id] == key && (key.length <= 8 || names[id] == item)) return id;
+  }
+  const auto id = static_cast<NameId>(names.size());
+  names.emplace_back(item);
+  keys.push_back(key);
+  slots[slot] = id + 1;
+  return id;
+}
+
+void TransactionTable::grow() {
+  // Kept at most half full: twice the size, and every name placed again.
+  slots.assign(std::max<std::size_t>(64, 2 * slots.size()), 0);
+  shift = 64 - std::countr_zero(slots.size());
+  const std::size_t mask = slots.size() - 1;
+  for (NameId id = 0; id < names.size(); ++id) {
+    std::size_t slot = keys[id].hash >> shift;
+    while (slots[slot] != 0) slot = (slot + 1) & mask;
+    slots[slot] = id + 1;
+  }
+}
+
+std::optional<NameId> TransactionTable::find(std::string_view item) const {
+  if (slots.empty()) return std::nullopt;
+  const std::size_t slot = slotOf(item, keyOf(item));
+  if (slots[slot] == 0) return std::nullopt;
+  return slots[slot] - 1;
+}
+
+TransactionTable::Key TransactionTable::keyOf(std::string_view item) {
+  const std::uint64_t head = headOf(item);
+  return {hashOf(item, head), head, item.size()};
+}
+
+std::size_t TransactionTable::slotOf(std::string_view item, const Key& key) const {
+  const std::size_t mask = slots.size() - 1;
+  for (std::size_t slot = key.hash >> shift;; slot = (slot + 1) & mask) {
+    if (slots[slot] == 0) return slot;
+    const Key& held = keys[slots[slot] - 1];
+    // Equal heads and lengths decide for items of up to eight bytes; longer ones compare in full.
+    if (held == key && (key.length <= 8 || names[slots[slot] - 1] == item)) {
+      return slot;
+    }
+  }
+}
+
+}  // namespace itemsets
