@@ -1,10 +1,10 @@
+// Reading observations.txt: the counts, the coordinates, and the checks of both.
 #include "observation_file.hpp"
 
 #include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <locale>
 #include <new>
@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "common/characters.hpp"
+#include "message.hpp"
 #include "texts.hpp"
 
 namespace centroids {
@@ -20,69 +21,8 @@ namespace centroids {
 namespace {
 
 using common::isDigit;
-using common::isSpace;
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
-
-WordReader::WordReader(std::istream& in) : in(in), buffer(kBufferBytes) {}
-
-bool WordReader::refill() {
-  if (begin > 0) {
-    std::memmove(buffer.data(), buffer.data() + begin, end - begin);
-    end -= begin;
-    begin = 0;
-  }
-  if (end == buffer.size() || !in) return false;
-  in.read(buffer.data() + end, static_cast<std::streamsize>(buffer.size() - end));
-  const auto got = static_cast<std::size_t>(in.gcount());
-  end += got;
-  return got > 0;
-}
-
-std::string_view WordReader::next() {
-  truncated = false;
-  if (atStart) {
-    atStart = false;
-    refill();  // reads a whole buffer, or the whole input when it is shorter
-    if (std::string_view(buffer.data(), end).starts_with(kByteOrderMark)) begin = kByteOrderMark.size();
-  }
-  // Skip white space, counting lines.
-  for (;;) {
-    while (begin < end && isSpace(buffer[begin])) {
-      const char c = buffer[begin];
-      if (c == '\r' || (c == '\n' && !afterCr)) ++lineNumber;
-      afterCr = c == '\r';
-      ++begin;
-    }
-    if (begin < end) break;
-    if (!refill()) return {};
-  }
-  afterCr = false;
-  // The word runs up to the next white space or the end of the input.
-  std::size_t length = 0;
-  for (;;) {
-    while (begin + length < end && !isSpace(buffer[begin + length])) ++length;
-    if (begin + length < end) break;
-    if (begin == 0 && end == buffer.size()) return skipLongWord();
-    if (!refill()) break;  // refill moves the word to the front of the buffer
-  }
-  const std::string_view word(buffer.data() + begin, length);
-  begin += length;
-  return word;
-}
-
-std::string_view WordReader::skipLongWord() {
-  truncated = true;
-  for (;;) {
-    begin = end = 0;  // drop what is buffered of the word
-    if (!refill()) break;
-    while (begin < end && !isSpace(buffer[begin])) ++begin;
-    if (begin < end) break;
-  }
-  return {};
-}
 
 CountWord parseCount(std::string_view word, int& value) {
   std::size_t i = 0;
@@ -140,31 +80,24 @@ std::optional<double> parseCoordinate(std::string_view word) {
 
 namespace {
 
-std::string countMessage(const char* name, const std::string& problem) {
-  return std::string(text::kCountPrefix) + name + problem;
-}
-
-// What is wrong with a word that WordReader skipped as too long.
-std::string tooLongProblem() {
-  return text::kLongerThan + std::to_string(WordReader::kBufferBytes - 1) + text::kBytes;
-}
+// The longest word that WordReader returns, in bytes, as the messages name it.
+const std::string kLongestWord = std::to_string(WordReader::kBufferBytes - 1);
 
 // Reads one of n, d, k: a whole number of at least 1.
 int readCount(WordReader& words, const char* name) {
   const std::string_view word = words.next();
-  if (word.empty() && !words.tooLong()) throw ObservationError(text::kEndsBefore + std::string(name));
-  if (words.tooLong()) throw ObservationError(countMessage(name, tooLongProblem()));
+  if (word.empty() && !words.tooLong()) throw ObservationError(fillFields(text::kEndsBefore, {name}));
+  if (words.tooLong()) throw ObservationError(fillFields(text::kCountTooLong, {name, kLongestWord}));
   int value = 0;
   const CountWord kind = parseCount(word, value);
-  if (kind == CountWord::kNotWhole) throw ObservationError(countMessage(name, text::kNotWholeNumber));
-  if (kind == CountWord::kTooLarge) throw ObservationError(countMessage(name, text::kTooLarge));
-  if (value < 1) throw ObservationError(countMessage(name, text::kNotPositive));
+  if (kind == CountWord::kNotWhole) throw ObservationError(fillFields(text::kNotWholeNumber, {name}));
+  if (kind == CountWord::kTooLarge) throw ObservationError(fillFields(text::kTooLarge, {name}));
+  if (value < 1) throw ObservationError(fillFields(text::kNotPositive, {name}));
   return value;
 }
 
 std::string noMemoryMessage(int n, int d) {
-  return text::kNoMemoryPrefix + std::to_string(n) + text::kNoMemoryMiddle + std::to_string(d) +
-         text::kNoMemorySuffix;
+  return fillFields(text::kNoMemory, {std::to_string(n), std::to_string(d)});
 }
 
 }  // namespace
@@ -175,8 +108,7 @@ Observations readObservations(std::istream& in) {
   const int d = readCount(words, text::kDimension);
   const int k = readCount(words, text::kNumberOfClusters);
   if (k > n) {
-    throw ObservationError(text::kMoreClustersPrefix + std::to_string(k) + text::kMoreClustersMiddle +
-                           std::to_string(n) + text::kMoreClustersSuffix);
+    throw ObservationError(fillFields(text::kMoreClusters, {std::to_string(k), std::to_string(n)}));
   }
   // n × d < 2^62 always fits 64 bits; the bytes of n × d doubles (with the last block's padding)
   // must also fit the address space. Storage grows only as coordinates actually arrive: a point
@@ -198,15 +130,17 @@ Observations readObservations(std::istream& in) {
         const std::string_view word = words.next();
         if (word.empty() && !words.tooLong()) {
           const std::uint64_t read = std::uint64_t(i) * std::uint64_t(d) + std::uint64_t(j);
-          throw ObservationError(text::kEndsAfterPrefix + std::to_string(read) + text::kEndsAfterMiddle +
-                                 std::to_string(coordinates) + text::kEndsAfterSuffix);
+          throw ObservationError(
+              fillFields(text::kEndsAfter, {std::to_string(read), std::to_string(coordinates)}));
         }
         const std::optional<double> value = words.tooLong() ? std::nullopt : parseCoordinate(word);
         if (!value) {
-          throw ObservationError(text::kNotNumberPrefix + std::to_string(words.line()) +
-                                 text::kNotNumberCoordinate + std::to_string(j + 1) + text::kNotNumberPoint +
-                                 std::to_string(i + 1) +
-                                 (words.tooLong() ? tooLongProblem() : text::kNotNumberSuffix));
+          const std::string line = std::to_string(words.line());
+          const std::string coordinate = std::to_string(j + 1);
+          const std::string number = std::to_string(i + 1);
+          throw ObservationError(
+              words.tooLong() ? fillFields(text::kCoordinateTooLong, {line, coordinate, number, kLongestWord})
+                              : fillFields(text::kNotNumber, {line, coordinate, number}));
         }
         point.push_back(*value);
       }

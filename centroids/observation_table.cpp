@@ -1,3 +1,4 @@
+// ObservationTable: the growth of its storage as points arrive, and copying a point out.
 #include "observation_table.hpp"
 
 #include <algorithm>

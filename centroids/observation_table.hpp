@@ -10,9 +10,9 @@ namespace centroids {
 
 /// Points of one dimension, numbered from 0 in the order added. They are kept in blocks of
 /// `kLanes` points, coordinate by coordinate: block b holds coordinate j of points 8b .. 8b+7 at
-/// block(b)[j * kLanes + 0 .. 7]. The distance loop then runs over the eight points of a block
-/// with plain element-wise arithmetic that the compiler vectorises, each point's sum keeping its
-/// own order. Lanes past the last point of the last block hold 0.0 and belong to no point.
+/// block(b)[j * kLanes + 0 .. 7]. The vector kernels of assignment_kernels.cpp then load one
+/// coordinate of several points of a block into one register, each point's sum keeping its own
+/// order. Lanes past the last point of the last block hold 0.0 and belong to no point.
 class ObservationTable {
  public:
   static constexpr int kLanes = 8;

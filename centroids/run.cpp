@@ -1,3 +1,4 @@
+// One whole run of centroids: open the file, read it, cluster, print.
 #include "run.hpp"
 
 #include <fstream>
@@ -6,59 +7,50 @@
 
 #include "common/number_format.hpp"
 #include "k_means.hpp"
+#include "message.hpp"
 #include "observation_file.hpp"
+#include "report.hpp"
 #include "texts.hpp"
 
 namespace centroids {
 
-namespace {
-
-void printReport(std::ostream& out, const KMeans& kMeans, int clusterCount, const ObservationTable& points) {
-  PointVector member;
-  for (int j = 0; j < clusterCount; ++j) {
-    const Cluster& cluster = kMeans.cluster(j);
-    out << text::kClusterHeadingStart << j + 1 << text::kClusterHeadingEnd;
-    out << text::kCentreLabel;
-    printPoint(out, cluster.centre);
-    out << '\n';
-    for (const int x : cluster.members) {
-      points.copyPoint(x, member);
-      printPoint(out, member);
-      out << '\n';
-    }
-    out << std::endl;
-  }
-}
-
-}  // namespace
-
-void clusterObservations(std::istream& in, std::ostream& out) {
+void clusterObservations(std::istream& in, std::ostream& out, const RunSettings& settings) {
   common::useDefaultNumberFormat(out);
   try {
     const Observations observations = readObservations(in);
     const ObservationTable& points = observations.points;
     try {
-      KMeans kMeans(points.size(), points.dimension(), observations.clusterCount, points);
+      KMeans kMeans(observations.clusterCount, points);
+      kMeans.useThreads(settings.threads);
       kMeans.initialise();
-      kMeans.run();
-      printReport(out, kMeans, observations.clusterCount, points);
+      printStartSteps(settings.steps, kMeans, observations.clusterCount);
+      if (settings.steps) {
+        kMeans.run([&](const PassRecord& record) { printPassSteps(settings.steps, kMeans, record); });
+      } else {
+        kMeans.run();
+      }
+      printEndSteps(settings.steps, kMeans);
+      printReport(out, kMeans, observations.clusterCount, points, kMeans.workers());
     } catch (const std::bad_alloc&) {
-      out << text::kNoMemoryPrefix << points.size() << text::kNoMemoryMiddle << points.dimension()
-          << text::kNoMemorySuffix << std::endl;
+      out << fillFields(text::kNoMemory, {std::to_string(points.size()), std::to_string(points.dimension())})
+          << std::endl;
     }
   } catch (const ObservationError& error) {
     out << error.what() << std::endl;
   }
 }
 
-int run(std::ostream& out, const std::filesystem::path& folder) {
+int run(std::ostream& out, const std::filesystem::path& folder, const RunSettings& settings) {
   common::useDefaultNumberFormat(out);
+  // A plain file stream, not the suite's converting data file: the file holds only ASCII numbers,
+  // WordReader drops a leading UTF-8 byte-order mark itself, and any other byte that is no
+  // number is named as such (a second mark too, which conversion would refuse as a character).
   std::ifstream in(folder / text::kObservationFile);
   if (!in) {
-    out << text::kOpenFailPrefix << text::kObservationFile << text::kOpenFailSuffix << std::endl;
+    out << fillFields(text::kOpenFail, {text::kObservationFile}) << std::endl;
     return 0;
   }
-  clusterObservations(in, out);
+  clusterObservations(in, out, settings);
   return 0;
 }
 

@@ -5,35 +5,24 @@
 namespace centroids::text {
 
 const char kObservationFile[] = "observations.txt";
-const char kOpenFailPrefix[] = "open ";
-const char kOpenFailSuffix[] = " is fail!";
+const char kOpenFail[] = "open {} is fail!";
 
 const char kNumberOfPoints[] = "number of points";
 const char kDimension[] = "dimension";
 const char kNumberOfClusters[] = "number of clusters";
-const char kEndsBefore[] = "observations.txt ends before the ";
-const char kCountPrefix[] = "observations.txt: the ";
-const char kNotWholeNumber[] = " is not a whole number";
-const char kNotPositive[] = " must be at least 1";
-const char kTooLarge[] = " is too large";
-const char kMoreClustersPrefix[] = "observations.txt: ";
-const char kMoreClustersMiddle[] = " clusters cannot be formed from ";
-const char kMoreClustersSuffix[] = " points";
-const char kNoMemoryPrefix[] = "observations.txt: ";
-const char kNoMemoryMiddle[] = " points of dimension ";
-const char kNoMemorySuffix[] = " do not fit in memory";
-const char kEndsAfterPrefix[] = "observations.txt ends after ";
-const char kEndsAfterMiddle[] = " of the ";
-const char kEndsAfterSuffix[] = " coordinates";
-const char kNotNumberPrefix[] = "observations.txt, line ";
-const char kNotNumberCoordinate[] = ": coordinate ";
-const char kNotNumberPoint[] = " of point ";
-const char kNotNumberSuffix[] = " is not a number";
-const char kLongerThan[] = " is longer than ";
-const char kBytes[] = " bytes";
+const char kEndsBefore[] = "observations.txt ends before the {}";
+const char kNotWholeNumber[] = "observations.txt: the {} is not a whole number";
+const char kNotPositive[] = "observations.txt: the {} must be at least 1";
+const char kTooLarge[] = "observations.txt: the {} is too large";
+const char kCountTooLong[] = "observations.txt: the {} is longer than {} bytes";
+const char kMoreClusters[] = "observations.txt: {} clusters cannot be formed from {} points";
+const char kNoMemory[] = "observations.txt: {} points of dimension {} do not fit in memory";
+const char kEndsAfter[] = "observations.txt ends after {} of the {} coordinates";
+const char kNotNumber[] = "observations.txt, line {}: coordinate {} of point {} is not a number";
+const char kCoordinateTooLong[] =
+    "observations.txt, line {}: coordinate {} of point {} is longer than {} bytes";
 
-const char kClusterHeadingStart[] = "---- 第";
-const char kClusterHeadingEnd[] = "个聚类 ----\n";
+const char kClusterHeading[] = "---- 第{}个聚类 ----";
 const char kCentreLabel[] = "聚类中心：";
 
 }  // namespace centroids::text

@@ -1,28 +1,29 @@
 // Times the two costs of a large run: reading observations.txt and the K-means passes.
-//   centroids_bench FILE
+//   centroids_bench FILE [scalar|sse2|avx] [THREADS]
 #include <algorithm>
-#include <ctime>
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
-#include <vector>
 
 #include "k_means.hpp"
 #include "observation_file.hpp"
 
 namespace {
 
-// Processor time of this process (wall time on Windows): other jobs on a shared machine do not
-// inflate it the way they inflate wall time.
-using Clock = std::clock_t;
-Clock now() { return std::clock(); }
-double secondsSince(Clock start) { return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC; }
+// Wall time: with several threads, processor time would add up the threads' times.
+using Clock = std::chrono::steady_clock;
+Clock::time_point now() { return Clock::now(); }
+double secondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) {
-    std::cerr << "usage: centroids_bench FILE [scalar|sse2|avx]\n";
+  if (argc < 2 || argc > 4) {
+    std::cerr << "usage: centroids_bench FILE [scalar|sse2|avx] [THREADS]\n";
     return 2;
   }
   std::ifstream in(argv[1]);
@@ -35,44 +36,29 @@ int main(int argc, char** argv) {
   const double readSeconds = secondsSince(start);
   const centroids::ObservationTable& points = observations.points;
 
-  centroids::KMeans kMeans(points.size(), points.dimension(), observations.clusterCount, points);
+  centroids::KMeans kMeans(observations.clusterCount, points);
   kMeans.initialise();
-  using Kernel = centroids::KMeans::Kernel;
-  if (argc == 3) {
+  using centroids::Kernel;
+  if (argc >= 3) {
     const std::string name = argv[2];
     const Kernel kernel = name == "scalar" ? Kernel::kScalar : name == "sse2" ? Kernel::kSse2 : Kernel::kAvx;
-    if (!centroids::KMeans::supports(kernel)) {
+    if (!centroids::supports(kernel)) {
       std::cerr << name << " is not supported here\n";
       return 1;
     }
     kMeans.useKernel(kernel);
   }
+  if (argc == 4) kMeans.useThreads(std::max(1, std::atoi(argv[3])));
   const char* kernelNames[] = {"scalar", "sse2", "avx"};
-  // The passes of run(), each timed.
-  std::vector<double> assign, update;
-  bool converged = false;
-  while (!converged && static_cast<int>(assign.size()) < centroids::KMeans::maxPasses) {
-    start = now();
-    kMeans.assignPoints();
-    assign.push_back(secondsSince(start));
-    start = now();
-    converged = kMeans.updateCentres();
-    update.push_back(secondsSince(start));
-  }
-  double total = 0, best = 1e9;
-  for (std::size_t p = 0; p < assign.size(); ++p) {
-    total += assign[p] + update[p];
-    best = std::min(best, assign[p] + update[p]);
-  }
-  double assignTotal = 0, updateTotal = 0;
-  for (std::size_t p = 0; p < assign.size(); ++p) assignTotal += assign[p], updateTotal += update[p];
-  const auto passes = static_cast<double>(assign.size());
+  // The passes, as the program runs them.
+  start = now();
+  kMeans.run();
+  const double passSeconds = secondsSince(start);
   std::cout << "points " << points.size() << ", dimension " << points.dimension() << ", clusters "
             << observations.clusterCount << ", kernel " << kernelNames[static_cast<int>(kMeans.kernelInUse())]
-            << '\n'
-            << "processor time\nread: " << readSeconds << " s\n"
-            << "passes: " << assign.size() << (converged ? " (converged)" : " (limit)") << '\n'
-            << "per pass: mean " << 1e3 * total / passes << " ms (assign " << 1e3 * assignTotal / passes
-            << ", update " << 1e3 * updateTotal / passes << "), best " << 1e3 * best << " ms\n";
+            << ", threads " << kMeans.threadsInUse() << '\n'
+            << "wall time\nread: " << readSeconds << " s\n"
+            << "passes: " << kMeans.passes() << (kMeans.converged() ? " (converged)" : " (limit)") << " in "
+            << passSeconds << " s, per pass " << 1e3 * passSeconds / kMeans.passes() << " ms\n";
   return 0;
 }

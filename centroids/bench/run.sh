@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Benchmark of centroids on a generated file of 1,000,000 points in 4 dimensions with k = 8:
-# read time, passes and time per pass (centroids_bench), then the whole program's time and peak
-# memory (/usr/bin/time -v, report sent to /dev/null).
+# Benchmark of centroids on a generated file of 1,000,000 points in 4 dimensions with k = 8: read
+# time and pass times (centroids_bench), then the whole program on one thread, on two and on every
+# core (median of 5 runs each, report sent to /dev/null), the ratios, the peak memory, and a check
+# that 1, 2, 3, 8 and all threads print the same bytes.
 #   centroids/bench/run.sh [BUILD_DIR]     default build/bench-centroids (Release)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=${1:-$root/build/bench-centroids}
+export SUITE_TEXT=gbk
+unset SUITE_THREADS
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSUITE_PROGRAMS=centroids >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSUITE_PROGRAMS=centroids -DSUITE_PLOTS=OFF >/dev/null
 cmake --build "$build" --target centroids centroids_bench --parallel 2 >/dev/null
+program=$build/centroids/centroids
 
 data=$build/bench-data
 mkdir -p "$data"
@@ -17,10 +21,34 @@ if [ ! -f "$data/observations.txt" ]; then
   echo "generating $data/observations.txt"
   python3 "$here/generate.py" 1000000 4 8 "$data/observations.txt"
 fi
-echo "file: $(du -h "$data/observations.txt" | cut -f1)"
+cores=$(nproc)
+echo "file: $(du -h "$data/observations.txt" | cut -f1), cores: $cores"
 
 "$build/centroids/centroids_bench" "$data/observations.txt"
+"$build/centroids/centroids_bench" "$data/observations.txt" avx "$cores" | tail -1
 
-echo "whole program (report to /dev/null):"
-(cd "$data" && /usr/bin/time -v "$build/centroids/centroids" >/dev/null) 2>&1 |
-  grep -E "Elapsed|Maximum resident" | sed 's/^[[:space:]]*/  /'
+# The median wall time of five whole runs with SUITE_THREADS=$1.
+median() {
+  local times=()
+  for _ in 1 2 3 4 5; do
+    times+=("$(cd "$data" && { /usr/bin/time -f %e env SUITE_THREADS="$1" "$program" >/dev/null; } 2>&1)")
+  done
+  printf '%s\n' "${times[@]}" | sort -n | sed -n 3p
+}
+one=$(median 1)
+two=$(median 2)
+all=$(median "$cores")
+echo "whole program, median of 5: 1 thread $one s, 2 threads $two s, $cores threads $all s"
+echo "ratios: 2 threads $(echo "scale=2; $two / $one" | bc), $cores threads $(echo "scale=2; $all / $one" | bc)"
+echo "peak memory, $cores threads: $(cd "$data" && { /usr/bin/time -f %M "$program" >/dev/null; } 2>&1) KB"
+
+(cd "$data" && SUITE_THREADS=1 "$program" >"$build/report-1.txt")
+for threads in 2 3 8 "$cores"; do
+  (cd "$data" && SUITE_THREADS=$threads "$program" >"$build/report-$threads.txt")
+  if cmp -s "$build/report-1.txt" "$build/report-$threads.txt"; then
+    echo "$threads threads: the same report as 1 thread"
+  else
+    echo "$threads threads: the report DIFFERS from 1 thread" >&2
+    exit 1
+  fi
+done

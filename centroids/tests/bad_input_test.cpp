@@ -278,6 +278,16 @@ TEST(BadInput, EveryRowEndsWithItsReportOrOneMessageInMemoryBoundedByTheFile) {
   }
 }
 
+TEST(BadInput, EveryRowGivesTheSameOutputOnThreeThreads) {
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.what);
+    std::istringstream in(row.file);
+    std::ostringstream out;
+    centroids::clusterObservations(in, out, {3, {}});
+    EXPECT_EQ(gbkToUtf8(out.str()), row.output);
+  }
+}
+
 TEST(BadInput, ShortFilesWithHugeCountsStayUnderOneMebibyte) {
   // The rows above with counts far beyond the data, checked against the tighter bound alone.
   const char* files[] = {"1000000 4 8 1 2 3", "2147483647 1 1 5",        "1 2147483647 1 5",

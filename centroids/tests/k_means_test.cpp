@@ -1,7 +1,10 @@
+// KMeans: the passes on hand-worked fixtures, every kernel, and every thread count.
 #include "k_means.hpp"
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "common/random.hpp"
@@ -31,7 +34,7 @@ std::vector<int> members(const KMeans& kMeans, int j) { return kMeans.cluster(j)
 
 TEST(KMeans, ClustersTheWorkedExampleInThreePasses) {
   const ObservationTable points = makeTable(2, {{0, 0}, {0, 1}, {10, 10}, {10, 11}});
-  KMeans kMeans(4, 2, 2, points);
+  KMeans kMeans(2, points);
   kMeans.initialise();
   EXPECT_EQ(centre(kMeans, 1), (std::vector<double>{0, 1}));  // cluster i starts at observation i
   kMeans.run();
@@ -61,7 +64,7 @@ TEST(KMeans, StopsAfterThePassThatMovesNoCentre) {
     std::vector<std::vector<double>> rows;
     for (const double x : c.points) rows.push_back({x});
     const ObservationTable points = makeTable(1, rows);
-    KMeans kMeans(static_cast<int>(rows.size()), 1, c.k, points);
+    KMeans kMeans(c.k, points);
     kMeans.initialise();
     kMeans.run();
     EXPECT_EQ(kMeans.passes(), c.passes);
@@ -72,7 +75,7 @@ TEST(KMeans, StopsAfterThePassThatMovesNoCentre) {
 TEST(KMeans, GivesAPointAtEqualDistanceToTheLowerCluster) {
   // Centres 0 and 2; the point 1 is at squared distance 1 from both.
   const ObservationTable points = makeTable(1, {{0}, {2}, {1}});
-  KMeans kMeans(3, 1, 2, points);
+  KMeans kMeans(2, points);
   kMeans.initialise();
   EXPECT_EQ(kMeans.squaredDistance(2, 0), kMeans.squaredDistance(2, 1));
   EXPECT_EQ(kMeans.nearestCluster(2), 0);
@@ -84,7 +87,7 @@ TEST(KMeans, GivesAPointAtEqualDistanceToTheLowerCluster) {
 TEST(KMeans, KeepsTheCentreOfAClusterLeftWithoutMembers) {
   // Observations 0 and 1 coincide, so both initial centres are 5 and every point joins cluster 0.
   const ObservationTable points = makeTable(1, {{5}, {5}, {0}});
-  KMeans kMeans(3, 1, 2, points);
+  KMeans kMeans(2, points);
   kMeans.initialise();
   kMeans.assignPoints();
   EXPECT_EQ(kMeans.cluster(1).memberCount(), 0);
@@ -100,7 +103,7 @@ TEST(KMeans, KeepsTheCentreOfAClusterLeftWithoutMembers) {
 TEST(KMeans, EveryKernelAssignsAndSumsAsNearestClusterAndMemberOrderDo) {
   // 8 blocks and a part, in dimensions with and without a kernel of their own; small whole
   // coordinates make many exact ties, fractions make none.
-  using Kernel = KMeans::Kernel;
+  using centroids::Kernel;
   constexpr int n = 67, k = 9;
   common::RuntimeRandom rng;
   for (const int d : {1, 2, 3, 4, 6}) {
@@ -111,10 +114,10 @@ TEST(KMeans, EveryKernelAssignsAndSumsAsNearestClusterAndMemberOrderDo) {
       }
       const ObservationTable points = makeTable(d, rows);
       for (const Kernel kernel : {Kernel::kScalar, Kernel::kSse2, Kernel::kAvx}) {
-        if (!KMeans::supports(kernel)) continue;
+        if (!centroids::supports(kernel)) continue;
         SCOPED_TRACE(testing::Message() << "dimension " << d << (wholeNumbers ? ", whole" : ", fractional")
                                         << " coordinates, kernel " << static_cast<int>(kernel));
-        KMeans kMeans(n, d, k, points);
+        KMeans kMeans(k, points);
         kMeans.useKernel(kernel);
         kMeans.initialise();
         for (int pass = 0; pass < 4; ++pass) {
@@ -140,5 +143,88 @@ TEST(KMeans, EveryKernelAssignsAndSumsAsNearestClusterAndMemberOrderDo) {
         }
       }
     }
+  }
+}
+
+TEST(KMeans, GivesTheSameCentresAndMembersBitForBitOnAnyNumberOfThreads) {
+  // Fixtures with many exact ties (small whole coordinates), with clusters that empty (the first
+  // observations coincide), and with sums whose value depends on the order of the additions; each
+  // run to convergence on 1 thread and on 2, 3, 8 and 64.
+  struct Fixture {
+    const char* what;
+    int d, k;
+    std::vector<std::vector<double>> rows;
+  };
+  std::vector<Fixture> fixtures;
+  common::RuntimeRandom rng;
+  for (const int d : {1, 3, 5}) {
+    Fixture ties{"whole coordinates 0 to 3: ties everywhere", d, 7, {}};
+    for (int i = 0; i < 1000; ++i) {
+      std::vector<double> row;
+      for (int j = 0; j < d; ++j) row.push_back(rng.rand() % 4);
+      ties.rows.push_back(row);
+    }
+    fixtures.push_back(ties);
+  }
+  Fixture empty{"the first four observations coincide: three clusters start empty", 2, 6, {}};
+  for (int i = 0; i < 4; ++i) empty.rows.push_back({1, 1});
+  for (int i = 0; i < 500; ++i) empty.rows.push_back({rng.rand() % 3 * 1.0, rng.rand() % 3 * 1.0});
+  fixtures.push_back(empty);
+  // 1e16 + 1 - 1e16 is 0 when added in this order, 1 in another.
+  Fixture order{"sums that depend on the order of the additions", 1, 2, {{-5}, {1e16}}};
+  for (int i = 0; i < 3000; ++i) order.rows.push_back({i % 3 == 0 ? 1e16 : i % 3 == 1 ? 1.0 : -1e16});
+  fixtures.push_back(order);
+
+  const auto bits = [](const centroids::PointVector& p) {
+    std::vector<std::uint64_t> out;
+    for (int j = 0; j < p.dimension; ++j) out.push_back(std::bit_cast<std::uint64_t>(p.values[j]));
+    return out;
+  };
+  for (const Fixture& f : fixtures) {
+    SCOPED_TRACE(f.what);
+    const ObservationTable points = makeTable(f.d, f.rows);
+    KMeans single(f.k, points);
+    single.initialise();
+    single.run();
+    ASSERT_EQ(single.threadsInUse(), 1);
+    for (const int threads : {2, 3, 8, 64}) {
+      SCOPED_TRACE(testing::Message() << threads << " threads");
+      KMeans parallel(f.k, points);
+      parallel.useThreads(threads);
+      parallel.initialise();
+      parallel.run();
+      EXPECT_EQ(parallel.passes(), single.passes());
+      for (int c = 0; c < f.k; ++c) {
+        EXPECT_EQ(bits(parallel.cluster(c).centre), bits(single.cluster(c).centre)) << "cluster " << c;
+        EXPECT_EQ(members(parallel, c), members(single, c)) << "cluster " << c;
+      }
+    }
+  }
+}
+
+TEST(KMeans, ReportsEachPassToWhoeverFollowsThem) {
+  // The worked example: pass 1 puts (0, 1), (10, 10), (10, 11) with centre (0, 1) (all four points
+  // change, from no cluster); pass 2 moves (0, 1) back; pass 3 changes nothing.
+  const ObservationTable points = makeTable(2, {{0, 0}, {0, 1}, {10, 10}, {10, 11}});
+  for (const int threads : {1, 3}) {
+    SCOPED_TRACE(testing::Message() << threads << " threads");
+    KMeans kMeans(2, points);
+    kMeans.useThreads(threads);
+    kMeans.initialise();
+    std::vector<centroids::PassRecord> records;
+    kMeans.run([&](const centroids::PassRecord& r) { records.push_back(r); });
+    ASSERT_EQ(records.size(), 3u);
+    const int changed[] = {4, 1, 0};
+    const std::vector<int> memberCounts[] = {{1, 3}, {2, 2}, {2, 2}};
+    for (int p = 0; p < 3; ++p) {
+      EXPECT_EQ(records[p].pass, p + 1);
+      EXPECT_EQ(records[p].changedPoints, changed[p]);
+      EXPECT_EQ(records[p].memberCounts, memberCounts[p]);
+    }
+    // Pass 1, to (0, 0) and (0, 1): 0 + 0 + (100 + 81) + (100 + 100) = 381. Pass 3, to (0, 0.5) and
+    // (10, 10.5): four times 0.25.
+    EXPECT_EQ(records[0].squaredDistanceSum, 381);
+    EXPECT_EQ(records[2].squaredDistanceSum, 1);
+    EXPECT_TRUE(kMeans.converged());
   }
 }

@@ -1,3 +1,4 @@
+// Reading observations.txt: the count and coordinate words, and the whole file.
 #include "observation_file.hpp"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 #include <vector>
 
 using centroids::CountWord;
-using centroids::WordReader;
 
 namespace {
 
@@ -77,50 +77,6 @@ TEST(ParseCount, ReadsSignedDecimalWordsAndFlagsTheRest) {
   }
 }
 
-TEST(WordReader, SplitsLikeExtractionAcrossBufferBoundariesAndCountsLines) {
-  // About three buffers of words of every length up to 40 with mixed white space, so that words
-  // and runs of white space straddle every refill.
-  std::string input = "\n\n";
-  const char* spaces[] = {" ", "\t", "\r\n", "\n", "  \v ", "\f"};
-  for (int i = 0; input.size() < 3 * WordReader::kBufferBytes; ++i) {
-    input += std::string(static_cast<std::size_t>(1 + i % 40), static_cast<char>('a' + i % 26));
-    input += spaces[i % 6];
-  }
-  input += "last";  // no white space at the end
-
-  std::istringstream expectedIn(input);
-  std::istringstream in(input);
-  WordReader words(in);
-  std::string expected;
-  std::size_t count = 0;
-  while (expectedIn >> expected) {
-    ASSERT_EQ(words.next(), expected) << "word " << count;
-    ++count;
-  }
-  EXPECT_EQ(words.next(), "");
-  EXPECT_FALSE(words.tooLong());
-  EXPECT_GT(count, 5000u);
-
-  std::istringstream lines("  a\n\nb\r\n c d\n");
-  WordReader counted(lines);
-  const std::uint64_t expectedLines[] = {1, 3, 4, 4};
-  for (const std::uint64_t line : expectedLines) {
-    counted.next();
-    EXPECT_EQ(counted.line(), line);
-  }
-}
-
-TEST(WordReader, SkipsAWordLongerThanItsBufferAndGoesOn) {
-  std::istringstream in("1 " + std::string(WordReader::kBufferBytes + 10, '7') + " 2");
-  WordReader words(in);
-  EXPECT_EQ(words.next(), "1");
-  EXPECT_EQ(words.next(), "");
-  EXPECT_TRUE(words.tooLong());
-  EXPECT_EQ(words.next(), "2");
-  EXPECT_FALSE(words.tooLong());
-  EXPECT_EQ(words.next(), "");
-}
-
 TEST(ReadObservations, StoresEveryCoordinateOfEveryPointInFileOrder) {
   // 11 points (one block and a part) in 3-D: point i is (i, -i/2, 100 + i).
   std::string file = "11 3 4\n";
@@ -138,4 +94,18 @@ TEST(ReadObservations, StoresEveryCoordinateOfEveryPointInFileOrder) {
     EXPECT_EQ(observations.points.value(i, 1), -0.5 * i);
     EXPECT_EQ(observations.points.value(i, 2), 100 + i);
   }
+}
+
+TEST(ObservationTable, CopiesAPointIntoAnEmptyVectorAtItsDimension) {
+  centroids::ObservationTable table(2, 9);
+  for (int i = 0; i < 9; ++i) {  // point 8 opens a second block
+    table.addPoint();
+    table.set(i, 0, i);
+    table.set(i, 1, -i);
+  }
+  centroids::PointVector p;
+  table.copyPoint(8, p);
+  ASSERT_EQ(p.dimension, 2);
+  EXPECT_EQ(p.values[0], 8);
+  EXPECT_EQ(p.values[1], -8);
 }

@@ -1,7 +1,10 @@
+// PointVector: resizing and the printed form of a point.
 #include "point_vector.hpp"
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +33,11 @@ TEST(PrintPoint, WritesCoordinatesSeparatedByCommasInTheDefaultFormat) {
       {{0.0, 0.5}, "0,0.5"},                                        // two dimensions
       {{20.0 / 3, -2.5, 1e6, 5e-5}, "6.66667,-2.5,1e+006,5e-005"},  // six digits, wide exponents
       {{}, ""},                                                     // a default-constructed centre
+      // Where %g switches notation and how it rounds: 1e-4 stays fixed, 1e-5 does not; 999999.5
+      // rounds up to seven digits and so to exponent notation; 1e100 gets its three digits.
+      {{1e-4, 1e-5, 999999, 999999.5, 123456.7, 1e100, -1e-100},
+       "0.0001,1e-005,999999,1e+006,123457,1e+100,-1e-100"},
+      {{0.1 + 0.2, -0.0, 2.5e-7, 1.0 / 3}, "0.3,-0,2.5e-007,0.333333"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.printed);
@@ -40,20 +48,31 @@ TEST(PrintPoint, WritesCoordinatesSeparatedByCommasInTheDefaultFormat) {
   }
 }
 
-TEST(PointVector, ResizesToZerosCopiesIntoAnEmptyVectorAndAdds) {
+TEST(PointVector, ResizesToZeros) {
   PointVector p;
   EXPECT_EQ(p.dimension, 0);
+  EXPECT_EQ(p.values, nullptr);
   p.resize(3);
   EXPECT_EQ(p.dimension, 3);
   for (int j = 0; j < 3; ++j) EXPECT_EQ(p.values[j], 0.0);
+}
 
-  const PointVector source = makePoint({1.5, -2.0, 4.0});
-  PointVector copy;
-  copy.copyFrom(source);  // takes the dimension of its source
-  ASSERT_EQ(copy.dimension, 3);
-  copy.add(source);
-  EXPECT_EQ(copy.values[0], 3.0);
-  EXPECT_EQ(copy.values[1], -4.0);
-  EXPECT_EQ(copy.values[2], 8.0);
-  EXPECT_EQ(source.values[0], 1.5);  // the source is untouched
+TEST(PrintPoint, WritesAsTheStreamDoesWhatTheDefaultFormatDoesNotCover) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const PointVector p = makePoint({inf, -inf, 1.5, 20.0 / 3});
+  std::ostringstream expected;
+  common::useDefaultNumberFormat(expected);
+  expected << std::scientific << std::setprecision(2);
+  std::ostringstream out;
+  common::useDefaultNumberFormat(out);
+  out << std::scientific << std::setprecision(2);
+  centroids::printPoint(out, p);
+  expected << inf << ',' << -inf << ',' << 1.5 << ',' << 20.0 / 3;
+  EXPECT_EQ(out.str(), expected.str());
+  EXPECT_EQ(out.str(), "inf,-inf,1.50e+000,6.67e+000");
+
+  std::ostringstream plain;
+  common::useDefaultNumberFormat(plain);
+  centroids::printPoint(plain, makePoint({inf, -inf}));
+  EXPECT_EQ(plain.str(), "inf,-inf");
 }

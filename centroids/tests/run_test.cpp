@@ -1,3 +1,5 @@
+// A whole run: the report of valid files however laid out, the one line for files that cannot be
+// clustered, the file in a given folder, and the same report on any number of threads.
 #include "run.hpp"
 
 #include <gtest/gtest.h>
@@ -123,4 +125,63 @@ TEST(Run, ReadsObservationsTxtInTheGivenFolderOrSaysItDoesNotOpen) {
   std::ostringstream out;
   EXPECT_EQ(centroids::run(out, dir.path()), 0);
   EXPECT_EQ(gbkToUtf8(out.str()), kWorkedExample);
+}
+
+TEST(ClusterObservations, PrintsTheSameReportOnAnyNumberOfThreads) {
+  // 60,001 one-dimensional points 0, 10, 0, 10, ... and a last 2.5e-7: the first two are the
+  // centres and never move (2.5e-7 is nearer 0), so cluster 1 lists 30,001 points and cluster 2
+  // 30,000: more member lines than one window of pieces on three threads holds, and numbers in
+  // both notations.
+  std::string file = "60001 1 2\n";
+  std::string zeros, tens;
+  for (int i = 0; i < 30000; ++i) {
+    file += "0 10\n";
+    zeros += "0\n";
+    tens += "10\n";
+  }
+  file += "2.5e-7\n";
+  // The centre of cluster 1 is 2.5e-7 / 30001 = 8.33306e-12.
+  const std::string expected = "---- 第1个聚类 ----\n聚类中心：8.33306e-012\n" + zeros + "2.5e-007\n\n" +
+                               "---- 第2个聚类 ----\n聚类中心：10\n" + tens + "\n";
+  for (const int threads : {1, 2, 3, 16}) {
+    SCOPED_TRACE(threads);
+    std::istringstream in(file);
+    std::ostringstream out;
+    centroids::clusterObservations(in, out, {threads, {}});
+    EXPECT_EQ(gbkToUtf8(out.str()), expected);
+  }
+}
+
+TEST(ClusterObservations, NamesTheSameProblemOfALargeFileOnAnyNumberOfThreads) {
+  // 200,000 one-dimensional points, one per line after the counts: coordinate m is on line m + 1.
+  // Each file goes wrong far beyond the first slab of words that the threads convert at a time.
+  const auto numbers = [](int count) {
+    std::string lines;
+    for (int m = 1; m <= count; ++m) lines += std::to_string(m % 7) + '\n';
+    return lines;
+  };
+  const struct {
+    const char* what;
+    std::string file;
+    const char* message;
+  } cases[] = {
+      {"a word that is no number", "200000 1 2\n" + numbers(149999) + "x\n" + numbers(50000),
+       "observations.txt, line 150001: coordinate 1 of point 150000 is not a number\n"},
+      {"a word too long to read",
+       "200000 1 2\n" + numbers(123455) + std::string(70000, '5') + "\n" + numbers(80000),
+       "observations.txt, line 123457: coordinate 1 of point 123456 is longer than 65535 bytes\n"},
+      {"the file ends early", "200000 1 2\n" + numbers(100000),
+       "observations.txt ends after 100000 of the 200000 coordinates\n"},
+      {"two bad words: the first counts", "200000 1 2\n" + numbers(70000) + "y\n" + numbers(9) + "z\n",
+       "observations.txt, line 70002: coordinate 1 of point 70001 is not a number\n"},
+  };
+  for (const auto& c : cases) {
+    for (const int threads : {1, 3}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", " << threads << " threads");
+      std::istringstream in(c.file);
+      std::ostringstream out;
+      centroids::clusterObservations(in, out, {threads, {}});
+      EXPECT_EQ(out.str(), c.message);
+    }
+  }
 }

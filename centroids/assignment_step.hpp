@@ -1,0 +1,50 @@
+// AssignmentStep: the assignment step of a pass, every point's nearest centre and each cluster's
+// member count and sum of its members, on one thread or on several with the same result.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "assignment_kernels.hpp"
+#include "observation_table.hpp"
+#include "worker_pool.hpp"
+
+namespace centroids {
+
+/// The assignment step with the scratch it keeps from pass to pass.
+class AssignmentStep {
+ public:
+  /// Writes the number of the nearest of `centres` of every point to `assignment` (resized to
+  /// the points), the number of members of every cluster to `counts`, and the sum of the members
+  /// of every cluster to `sums` (a row of the dimension's coordinates per cluster), each sum added
+  /// from 0.0 one member at a time in ascending point order. The numbers are the same on one
+  /// thread (no pool) and on every number of threads.
+  void run(Kernel kernel, WorkerPool* pool, const ObservationTable& points,
+           std::span<const double* const> centres, std::vector<int>& assignment, std::vector<double>& sums,
+           std::vector<int>& counts);
+
+ private:
+  void runOnOneThread(Kernel kernel, const ObservationTable& points, std::span<const double* const> centres,
+                      std::vector<int>& assignment, std::vector<double>& sums, std::vector<int>& counts);
+  void runOnPool(WorkerPool& pool, Kernel kernel, const ObservationTable& points,
+                 std::span<const double* const> centres, std::vector<int>& assignment,
+                 std::vector<double>& sums, std::vector<int>& counts);
+
+  // Scratch of the threaded assignment (see runOnPool): per chunk of points its members per
+  // cluster and whether its nearest centres are found; per group of coordinates the sums of every
+  // cluster and how far they are added.
+  struct alignas(64) GroupProgress {
+    std::atomic<bool> busy{false};  // a thread is adding this group
+    std::atomic<int> summed{0};     // chunks added
+  };
+  std::vector<int> chunkCounts;
+  std::unique_ptr<std::atomic<bool>[]> chunkDone;
+  int chunkCapacity = 0;
+  std::vector<double> groupSums;
+  std::unique_ptr<GroupProgress[]> groupProgress;
+  int groupCapacity = 0;
+};
+
+}  // namespace centroids

@@ -1,0 +1,25 @@
+// What centroids prints: the report of the clusters, and the lines of --steps that show the passes.
+#pragma once
+
+#include <ostream>
+
+#include "common/steps.hpp"
+#include "k_means.hpp"
+
+namespace centroids {
+
+/// One block per cluster: "---- 第j个聚类 ----", "聚类中心：" and the centre, one line per member,
+/// and an empty line, flushed. With `pool`, the member lines are formatted on its threads, a
+/// window of pieces at a time, and written in order: the same bytes.
+void printReport(std::ostream& out, const KMeans& kMeans, int clusterCount, const ObservationTable& points,
+                 WorkerPool* pool = nullptr);
+
+/// The starting centres, one line each, under a line that says where they come from.
+void printStartSteps(const common::Steps& steps, const KMeans& kMeans, int clusterCount);
+/// One pass: how many points changed cluster, the sum of their squared distances to the centres
+/// they joined, and each centre after the update with its number of members.
+void printPassSteps(const common::Steps& steps, const KMeans& kMeans, const PassRecord& record);
+/// Why the passes ended, and after how many.
+void printEndSteps(const common::Steps& steps, const KMeans& kMeans);
+
+}  // namespace centroids
