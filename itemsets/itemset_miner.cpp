@@ -210,19 +210,19 @@ std::vector<LevelEntry> ItemsetMiner::frequentItems(const std::vector<std::uint3
     entries.push_back({{item}, occurrences[item], {}, {}});
     entryOfName[ranks.nameOf[item]] = static_cast<std::uint32_t>(entries.size());
   }
-  // Each transaction with items as its frequent entries, sorted so that repeats lie together.
+  // Each transaction with items as the frequent entries it holds.
   ReducedTransactions& reduced = reducedToLevelOne;
   reduced = {};
   reduced.starts.reserve(ranks.transactionsWithItems + 1);
+  std::vector<std::uint32_t> held;
   for (std::size_t t = 0; t < transactions.size(); ++t) {
     const std::span<const NameId> ids = transactions.ids(t);
     if (ids.empty()) continue;
-    const std::size_t start = reduced.entries.size();
+    held.clear();
     for (const NameId id : ids) {
-      if (const std::uint32_t entry = entryOfName[id]; entry != 0) reduced.entries.push_back(entry - 1);
+      if (const std::uint32_t entry = entryOfName[id]; entry != 0) held.push_back(entry - 1);
     }
-    std::sort(reduced.entries.begin() + static_cast<std::ptrdiff_t>(start), reduced.entries.end());
-    reduced.starts.push_back(static_cast<std::uint32_t>(reduced.entries.size()));
+    reduced.add(held);
   }
   levelOneHasHoldings = false;
   return entries;

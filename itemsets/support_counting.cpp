@@ -18,22 +18,6 @@ constexpr std::uint64_t kMostBitsetWords = std::uint64_t{1} << 22;
 // The most counters a triangle of pairs may take (32 MB); past it level 2 is counted like the others.
 constexpr std::uint64_t kMostTriangleCounters = std::uint64_t{1} << 23;
 
-// Transaction t of `reduced` as runs: each entry it holds once, with how often it holds it.
-void runsOf(const ReducedTransactions& reduced, std::size_t t, std::vector<std::uint32_t>& entries,
-            std::vector<std::uint32_t>& counts) {
-  entries.clear();
-  counts.clear();
-  for (std::uint32_t i = reduced.starts[t]; i < reduced.starts[t + 1]; ++i) {
-    const std::uint32_t entry = reduced.entries[i];
-    if (!entries.empty() && entries.back() == entry) {
-      ++counts.back();
-    } else {
-      entries.push_back(entry);
-      counts.push_back(1);
-    }
-  }
-}
-
 // Calls group(first, last) for every run of entries that share all but their last item: the
 // entries that join with each other. Each run is a join group; entries of different runs never join.
 template <class Group>
@@ -333,24 +317,14 @@ void countPairsByTriangle(const ReducedTransactions& reduced, std::size_t member
     size += members - a - 1;
   }
   std::vector<std::uint32_t> counters(size, 0);
-  std::vector<std::uint32_t> entries;
-  std::vector<std::uint32_t> counts;
   const auto forEachHeldPair = [&](auto pair) {
     for (std::size_t t = 0; t < reduced.size(); ++t) {
-      const std::uint32_t* held = reduced.entries.data() + reduced.starts[t];
+      const std::uint32_t* entries = reduced.entries.data() + reduced.starts[t];
+      const std::uint32_t* counts = reduced.counts.data() + reduced.starts[t];
       const std::size_t length = reduced.starts[t + 1] - reduced.starts[t];
-      if (std::adjacent_find(held, held + length) == held + length) {
-        // No repeats, the common case: every count is 1.
-        for (std::size_t i = 0; i < length; ++i) {
-          const std::size_t row = rowOf[held[i]];
-          for (std::size_t j = i + 1; j < length; ++j) pair(static_cast<std::uint32_t>(t), row + held[j], 1u);
-        }
-        continue;
-      }
-      runsOf(reduced, t, entries, counts);
-      for (std::size_t i = 0; i < entries.size(); ++i) {
+      for (std::size_t i = 0; i < length; ++i) {
         const std::size_t row = rowOf[entries[i]];
-        for (std::size_t j = i + 1; j < entries.size(); ++j)
+        for (std::size_t j = i + 1; j < length; ++j)
           pair(static_cast<std::uint32_t>(t), row + entries[j], std::min(counts[i], counts[j]));
       }
     }
@@ -392,13 +366,22 @@ void countPairsByTriangle(const ReducedTransactions& reduced, std::size_t member
 
 void fillHoldings(std::vector<LevelEntry>& levelOne, const ReducedTransactions& reduced) {
   for (LevelEntry& entry : levelOne) entry.holdings.clear();
-  std::vector<std::uint32_t> entries;
-  std::vector<std::uint32_t> counts;
   for (std::size_t t = 0; t < reduced.size(); ++t) {
-    runsOf(reduced, t, entries, counts);
-    for (std::size_t i = 0; i < entries.size(); ++i)
-      levelOne[entries[i]].holdings.push_back({static_cast<std::uint32_t>(t), counts[i]});
+    for (std::uint32_t i = reduced.starts[t]; i < reduced.starts[t + 1]; ++i)
+      levelOne[reduced.entries[i]].holdings.push_back({static_cast<std::uint32_t>(t), reduced.counts[i]});
   }
+}
+
+void ReducedTransactions::add(std::vector<std::uint32_t>& held) {
+  std::sort(held.begin(), held.end());
+  for (std::size_t i = 0; i < held.size();) {
+    std::size_t end = i + 1;
+    while (end < held.size() && held[end] == held[i]) ++end;
+    entries.push_back(held[i]);
+    counts.push_back(static_cast<std::uint32_t>(end - i));
+    i = end;
+  }
+  starts.push_back(static_cast<std::uint32_t>(entries.size()));
 }
 
 std::uint64_t candidateCount(const std::vector<LevelEntry>& level) {

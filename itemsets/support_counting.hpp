@@ -36,12 +36,15 @@ struct LevelEntry {
 enum class Counting { kCheapest, kBitsets, kPairCounters, kPairTriangle };
 
 /// The transactions with items, each reduced to the level-1 entries it holds: their indices in
-/// ascending order, an entry held n times written n times.
+/// ascending order, each once, with how often the transaction holds it.
 struct ReducedTransactions {
   std::vector<std::uint32_t> entries;
+  std::vector<std::uint32_t> counts;     // by place in entries: 1 or more
   std::vector<std::uint32_t> starts{0};  // transaction t: entries[starts[t], starts[t + 1])
 
   std::size_t size() const { return starts.size() - 1; }
+  /// Adds the next transaction, the entries it holds in any order with repeats; sorts `held`.
+  void add(std::vector<std::uint32_t>& held);
 };
 
 /// The way that costs least for `level` by an estimate of the work each does (see the .cpp).

@@ -65,13 +65,10 @@ std::vector<Visit> triangleVisits(const itemsets::ReducedTransactions& reduced, 
   return seen;
 }
 
-// Transactions as the level-1 entries they hold, ascending, one list per transaction.
-itemsets::ReducedTransactions reducedOf(const std::vector<std::vector<std::uint32_t>>& rows) {
+// Transactions as the level-1 entries they hold, one list per transaction, repeats written out.
+itemsets::ReducedTransactions reducedOf(std::vector<std::vector<std::uint32_t>> rows) {
   itemsets::ReducedTransactions reduced;
-  for (const std::vector<std::uint32_t>& row : rows) {
-    reduced.entries.insert(reduced.entries.end(), row.begin(), row.end());
-    reduced.starts.push_back(static_cast<std::uint32_t>(reduced.entries.size()));
-  }
+  for (std::vector<std::uint32_t>& row : rows) reduced.add(row);
   return reduced;
 }
 
@@ -111,8 +108,8 @@ TEST(CountCandidates, CountsEachPairByTheSmallerCountPerTransaction) {
       EXPECT_EQ(visits(level, 4, engine, c.threshold, c.everyCandidate), c.expected);
     }
   }
-  // The same transactions reduced to their entries, counted by the triangle of pairs.
-  const itemsets::ReducedTransactions reduced = reducedOf({{0, 0, 1}, {0, 0, 0, 1, 1}, {0, 1, 2}, {2}});
+  // The same transactions reduced to their entries (given in any order), counted by the triangle.
+  const itemsets::ReducedTransactions reduced = reducedOf({{0, 1, 0}, {1, 0, 0, 1, 0}, {2, 0, 1}, {2}});
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.what) + ", triangle");
     EXPECT_EQ(triangleVisits(reduced, 3, c.threshold, c.everyCandidate), c.expected);
