@@ -7,12 +7,10 @@
 
 namespace itemsets {
 
-namespace {
-
 // Eight bytes that, with the length, tell items of up to eight bytes apart: for four to eight
 // bytes the first four and the last four (overlapping when there are fewer than eight); for one to
 // three, the first, middle and last byte. Of a longer item, its first eight bytes.
-std::uint64_t headOf(std::string_view item) {
+std::uint64_t TransactionTable::headOf(std::string_view item) {
   const char* bytes = item.data();
   const std::size_t length = item.size();
   if (length >= 8) {
@@ -34,20 +32,19 @@ std::uint64_t headOf(std::string_view item) {
 
 // Mixes the item's bytes eight at a time: items are short words, most of them one step. A
 // multiplication carries every byte into the high bits, and the table takes its slot from those.
-std::uint64_t hashOf(std::string_view item, std::uint64_t head) {
-  std::uint64_t hash = (head ^ (item.size() * 0x9E3779B97F4A7C15u)) * 0xFF51AFD7ED558CCDu;
+std::uint64_t TransactionTable::hashOf(std::string_view item, std::uint64_t head) {
+  std::uint64_t hash = (head ^ (item.size() * kLengthMix)) * kByteMix;
   for (std::size_t at = 8; at < item.size(); at += 8) {
     std::uint64_t chunk = 0;
     std::memcpy(&chunk, item.data() + at, std::min<std::size_t>(8, item.size() - at));
-    hash = (hash ^ (hash >> 29) ^ chunk) * 0xFF51AFD7ED558CCDu;
+    hash = (hash ^ (hash >> 29) ^ chunk) * kByteMix;
   }
   return hash;
 }
 
-}  // namespace
-
 // Defined before its callers, so that every lookup computes the key in line.
 inline TransactionTable::Key TransactionTable::keyOf(std::string_view item) {
+  if (item.size() >= 4 && item.size() <= 8) return shortKeyOf(item);
   const std::uint64_t head = headOf(item);
   return {hashOf(item, head), head, item.size()};
 }
@@ -63,8 +60,6 @@ inline std::size_t TransactionTable::slotOf(std::string_view item, const Key& ke
 }
 
 void TransactionTable::startTransaction() { starts.push_back(typed.size()); }
-
-void TransactionTable::addItem(std::string_view item) { typed.push_back(intern(item)); }
 
 void TransactionTable::add(const Itemset& items) {
   startTransaction();
