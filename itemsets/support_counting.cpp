@@ -317,6 +317,8 @@ void countPairsByTriangle(const ReducedTransactions& reduced, std::size_t member
     size += members - a - 1;
   }
   std::vector<std::uint32_t> counters(size, 0);
+  // Calls pair(t, counter, count) for the pairs (a, b) that transaction t holds with b below rowEnd[a].
+  std::vector<std::uint32_t> rowEnd(members, static_cast<std::uint32_t>(members));
   const auto forEachHeldPair = [&](auto pair) {
     for (std::size_t t = 0; t < reduced.size(); ++t) {
       const std::uint32_t* entries = reduced.entries.data() + reduced.starts[t];
@@ -324,7 +326,8 @@ void countPairsByTriangle(const ReducedTransactions& reduced, std::size_t member
       const std::size_t length = reduced.starts[t + 1] - reduced.starts[t];
       for (std::size_t i = 0; i < length; ++i) {
         const std::size_t row = rowOf[entries[i]];
-        for (std::size_t j = i + 1; j < length; ++j)
+        const std::uint32_t end = rowEnd[entries[i]];
+        for (std::size_t j = i + 1; j < length && entries[j] < end; ++j)
           pair(static_cast<std::uint32_t>(t), row + entries[j], std::min(counts[i], counts[j]));
       }
     }
@@ -332,16 +335,22 @@ void countPairsByTriangle(const ReducedTransactions& reduced, std::size_t member
   forEachHeldPair([&](std::uint32_t, std::size_t at, std::uint32_t count) { counters[at] += count; });
 
   // The supports of all pairs, when every one is reported; then each kept pair's counter becomes its
-  // number among the kept pairs + 1, and every other counter 0.
+  // number among the kept pairs + 1, and every other counter 0. The second pass stops each row after
+  // its last kept pair: past it no counter is kept.
   std::vector<std::uint32_t> supports;
   if (everyCandidate) supports = counters;
   std::vector<std::uint32_t> keptSupport;
-  for (std::size_t at = 0; at < size; ++at) {
-    if (counters[at] >= threshold && counters[at] > 0) {
-      keptSupport.push_back(counters[at]);
-      counters[at] = static_cast<std::uint32_t>(keptSupport.size());
-    } else {
-      counters[at] = 0;
+  for (std::size_t a = 0; a < members; ++a) {
+    rowEnd[a] = 0;
+    for (std::size_t b = a + 1; b < members; ++b) {
+      std::uint32_t& counter = counters[rowOf[a] + b];
+      if (counter >= threshold && counter > 0) {
+        keptSupport.push_back(counter);
+        counter = static_cast<std::uint32_t>(keptSupport.size());
+        rowEnd[a] = static_cast<std::uint32_t>(b + 1);
+      } else {
+        counter = 0;
+      }
     }
   }
   std::vector<Holdings> children(keptSupport.size());
