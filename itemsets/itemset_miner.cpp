@@ -214,6 +214,11 @@ std::vector<LevelEntry> ItemsetMiner::frequentItems(const std::vector<std::uint3
   ReducedTransactions& reduced = reducedToLevelOne;
   reduced = {};
   reduced.starts.reserve(ranks.transactionsWithItems + 1);
+  // At most one entry per occurrence of a frequent item.
+  std::size_t occurring = 0;
+  for (const LevelEntry& entry : entries) occurring += entry.support;
+  reduced.entries.reserve(occurring);
+  reduced.counts.reserve(occurring);
   std::vector<std::uint32_t> held;
   for (std::size_t t = 0; t < transactions.size(); ++t) {
     const std::span<const NameId> ids = transactions.ids(t);
