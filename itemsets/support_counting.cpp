@@ -202,7 +202,7 @@ class PairCounters {
       children.clear();
       for (const std::uint32_t b : touched) {
         if (support[b] >= threshold) {
-          children.emplace_back();
+          children.emplace_back().reserve(std::min<std::size_t>(support[b], globals.size()));
           childOf[b] = static_cast<std::uint32_t>(children.size());
         }
       }
