@@ -210,25 +210,62 @@ std::vector<LevelEntry> ItemsetMiner::frequentItems(const std::vector<std::uint3
     entries.push_back({{item}, occurrences[item], {}, {}});
     entryOfName[ranks.nameOf[item]] = static_cast<std::uint32_t>(entries.size());
   }
-  // Each transaction with items as the frequent entries it holds.
-  ReducedTransactions& reduced = reducedToLevelOne;
-  reduced = {};
-  reduced.starts.reserve(ranks.transactionsWithItems + 1);
-  // At most one entry per occurrence of a frequent item.
-  std::size_t occurring = 0;
-  for (const LevelEntry& entry : entries) occurring += entry.support;
-  reduced.entries.reserve(occurring);
-  reduced.counts.reserve(occurring);
-  std::vector<std::uint32_t> held;
+  // Each transaction with items as the frequent entries it holds, ascending, each once with its
+  // count. Two counting sorts instead of a sort per transaction: every occurrence of a frequent item
+  // is first listed under its entry (transactions ascending within each), and those lists are then
+  // dealt out to the transactions in entry order, so that each transaction receives its entries
+  // ascending with the repeats of one entry next to each other.
+  std::vector<std::size_t> entryStart(entries.size() + 1, 0);  // entry e: byEntry[entryStart[e], ...)
+  for (std::size_t e = 0; e < entries.size(); ++e) entryStart[e + 1] = entryStart[e] + entries[e].support;
+  const std::size_t occurring = entryStart.back();
+  std::vector<std::uint32_t> byEntry(occurring);  // the transactions of each occurrence
+  std::vector<std::size_t> firstSlot(ranks.transactionsWithItems + 1, 0);  // a transaction's slots
+  std::vector<std::size_t> cursor(entryStart.begin(), entryStart.end() - 1);
+  std::uint32_t position = 0;  // among the transactions with items
   for (std::size_t t = 0; t < transactions.size(); ++t) {
     const std::span<const NameId> ids = transactions.ids(t);
     if (ids.empty()) continue;
-    held.clear();
+    std::size_t held = 0;
     for (const NameId id : ids) {
-      if (const std::uint32_t entry = entryOfName[id]; entry != 0) held.push_back(entry - 1);
+      if (const std::uint32_t entry = entryOfName[id]; entry != 0) {
+        byEntry[cursor[entry - 1]++] = position;
+        ++held;
+      }
     }
-    reduced.add(held);
+    firstSlot[position + 1] = firstSlot[position] + held;
+    ++position;
   }
+  std::vector<std::uint32_t> dealtEntry(occurring);
+  std::vector<std::uint32_t> dealtCount(occurring);
+  std::vector<std::size_t> fill(firstSlot.begin(), firstSlot.end() - 1);  // a transaction's next slot
+  for (std::uint32_t e = 0; e < entries.size(); ++e) {
+    for (std::size_t i = entryStart[e]; i < entryStart[e + 1]; ++i) {
+      const std::uint32_t p = byEntry[i];
+      if (fill[p] > firstSlot[p] && dealtEntry[fill[p] - 1] == e) {
+        ++dealtCount[fill[p] - 1];
+      } else {
+        dealtEntry[fill[p]] = e;
+        dealtCount[fill[p]++] = 1;
+      }
+    }
+  }
+  byEntry = {};
+  // The slots of repeats left empty are closed up in place.
+  ReducedTransactions& reduced = reducedToLevelOne;
+  reduced = {};
+  reduced.starts.reserve(ranks.transactionsWithItems + 1);
+  std::size_t written = 0;
+  for (std::uint32_t p = 0; p < position; ++p) {
+    for (std::size_t i = firstSlot[p]; i < fill[p]; ++i, ++written) {
+      dealtEntry[written] = dealtEntry[i];
+      dealtCount[written] = dealtCount[i];
+    }
+    reduced.starts.push_back(static_cast<std::uint32_t>(written));
+  }
+  dealtEntry.resize(written);
+  dealtCount.resize(written);
+  reduced.entries = std::move(dealtEntry);
+  reduced.counts = std::move(dealtCount);
   levelOneHasHoldings = false;
   return entries;
 }
