@@ -200,16 +200,18 @@ class PairCounters {
       }
       std::sort(touched.begin(), touched.end());
       children.clear();
+      std::uint32_t rowEnd = 0;  // past the last kept pair of the row: no bucket member beyond counts
       for (const std::uint32_t b : touched) {
         if (support[b] >= threshold) {
           children.emplace_back().reserve(std::min<std::size_t>(support[b], globals.size()));
           childOf[b] = static_cast<std::uint32_t>(children.size());
+          rowEnd = b + 1;
         }
       }
       if (!children.empty()) {
         for (std::size_t i = memberStart[a]; i < memberStart[a + 1]; ++i) {
           const Entry& e = entries[i];
-          for (std::uint32_t q = e.slot + 1; q < bucketStart[e.local + 1]; ++q) {
+          for (std::uint32_t q = e.slot + 1; q < bucketStart[e.local + 1] && bucketMember[q] < rowEnd; ++q) {
             if (const std::uint32_t child = childOf[bucketMember[q]]; child != 0) {
               children[child - 1].push_back({globals[e.local], std::min(e.count, bucketCount[q])});
             }
