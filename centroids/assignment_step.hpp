@@ -19,7 +19,7 @@ namespace centroids {
 struct StepTimes {
   double assignSeconds = 0.0;  // nearest centres, counts, members copied out by cluster
   double sumSeconds = 0.0;     // the ordered sums
-  double waitSeconds = 0.0;    // waiting for the other threads at the barriers
+  double waitSeconds = 0.0;    // waiting for work that other threads hold
   int passes = 0;
 };
 

@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     const double perPass = 1e3 / stepTimes.passes;
     std::cout << "thread time per pass, all threads: nearest centres and copies by cluster "
               << perPass * stepTimes.assignSeconds << " ms, ordered sums " << perPass * stepTimes.sumSeconds
-              << " ms, waiting at the barriers " << perPass * stepTimes.waitSeconds << " ms\n";
+              << " ms, waiting for the work of other threads " << perPass * stepTimes.waitSeconds << " ms\n";
   }
   return 0;
 }
