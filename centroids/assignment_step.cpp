@@ -19,8 +19,9 @@ constexpr int kLanes = ObservationTable::kLanes;
 // Blocks whose nearest centres are found before they are added to the sums: 2,048 points, whose
 // coordinates (64 KiB in four dimensions) are still in cache when they are added.
 constexpr int kTileBlocks = 256;
-// Blocks in a chunk of the threaded assignment: 1,024 points, whose coordinates (32 KiB in four
-// dimensions) are still in cache when they are copied out by cluster just after.
+// Blocks in a chunk of the threaded steps: 1,024 points, whose coordinates (32 KiB in four
+// dimensions) are still in cache when they are added to the sums (pipelined) or copied out by
+// cluster (windowed) just after.
 constexpr int kChunkBlocks = 128;
 // Chunks of the windowed step assigned and then summed together: 128 chunks, whose coordinates and
 // copies (4 MiB each in four dimensions) mostly stay in cache between the two.

@@ -49,7 +49,7 @@ class AssignmentStep {
                    std::span<const double* const> centres, std::vector<int>& assignment,
                    std::vector<double>& sums, std::vector<int>& counts);
 
-  // Scratch of the threaded assignment (see runPipelined): per chunk of points its members per
+  // Scratch of the pipelined step (see runPipelined): per chunk of points its members per
   // cluster and whether its nearest centres are found; per group of coordinates the sums of every
   // cluster and how far they are added.
   struct alignas(64) GroupProgress {
@@ -62,20 +62,20 @@ class AssignmentStep {
   std::vector<double> groupSums;
   std::unique_ptr<GroupProgress[]> groupProgress;
   int groupCapacity = 0;
-  // Scratch of the windowed step (see runWindowed): per chunk of a window where each cluster's members
-  // start in its copy, and the copies: the members' coordinates, chunk by chunk, cluster by cluster;
-  // and per window the next chunk to assign and the next sum to add.
+  // Scratch of the windowed step (see runWindowed), for the two halves of the copies: per chunk
+  // where each cluster's members start in its copy, and the copies, the members' coordinates
+  // chunk by chunk, cluster by cluster; per thread the next row of each cluster in its chunk; per
+  // window how far its chunks and sums are taken and done; per thread the three times of StepTimes.
   std::vector<int> chunkStarts;
   std::vector<double> byCluster;
   std::vector<std::size_t> nextMember;
-  std::vector<double> threadTimes;  // per thread the three times of StepTimes  // per thread, the next row of
-                                    // each cluster in its chunk
   struct WindowProgress {
     alignas(64) std::atomic<int> nextChunk{0};
     alignas(64) std::atomic<int> chunksDone{0};
     alignas(64) std::atomic<std::size_t> nextTask{0};
     alignas(64) std::atomic<std::size_t> tasksDone{0};
   };
+  std::vector<double> threadTimes;
   StepTimes* times = nullptr;
 };
 
