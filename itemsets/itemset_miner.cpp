@@ -112,6 +112,17 @@ SupportMap ItemsetMiner::nextLevel(const SupportMap& previous, std::int32_t k, s
   out << std::endl;
   printLevel(k - 1, previous, out);
 
+  // Level 2 from the level just computed is counted over the reduced transactions by the triangle,
+  // when it suits them; every other engine needs the holdings of level 1.
+  const bool fromReduced = k == 2 && lastK == 1 && lastLevel == previous;
+  const bool byTriangle =
+      fromReduced &&
+      (counting == Counting::kPairTriangle ||
+       (counting == Counting::kCheapest && pairTriangleSuits(reducedToLevelOne, lastEntries.size())));
+  if (fromReduced && !byTriangle && !levelOneHasHoldings) {
+    fillHoldings(lastEntries, reducedToLevelOne);
+    levelOneHasHoldings = true;
+  }
   const std::vector<LevelEntry>& level = entriesOf(previous, k - 1);
   if (steps) {
     const std::uint64_t candidates = candidateCount(level);
@@ -121,30 +132,35 @@ SupportMap ItemsetMiner::nextLevel(const SupportMap& previous, std::int32_t k, s
   }
   std::vector<LevelEntry> found;
   std::vector<ItemId> subset;
-  countCandidates(level, ranks.transactionsWithItems, counting, threshold, static_cast<bool>(steps),
-                  [&](std::size_t a, std::size_t b, std::uint32_t support, LevelEntry&& child) {
-                    std::vector<ItemId> items = level[a].items;
-                    items.push_back(level[b].items.back());
-                    if (steps) {
-                      std::ostream& line = steps.line() << "  " << shown(items) << "  " << support;
-                      if (support < threshold) line << "  below " << minSupport;
-                      // The two subsets that lack one of the last two items are a and b; the
-                      // method does not look at the others, so a candidate is counted even when
-                      // one of them is not frequent.
-                      for (std::size_t drop = 0; drop + 2 < items.size(); ++drop) {
-                        subset = items;
-                        subset.erase(subset.begin() + static_cast<std::ptrdiff_t>(drop));
-                        if (!std::binary_search(level.begin(), level.end(), subset, ByItems{}))
-                          line << "  subset " << shown(subset) << " not frequent, not pruned";
-                      }
-                      line << '\n';
-                    }
-                    if (support < threshold) return;
-                    result.emplace_hint(result.end(), namesOf(items), support);
-                    child.items = std::move(items);
-                    found.push_back(std::move(child));
-                  });
+  const CandidateVisit visit = [&](std::size_t a, std::size_t b, std::uint32_t support, LevelEntry&& child) {
+    std::vector<ItemId> items = level[a].items;
+    items.push_back(level[b].items.back());
+    if (steps) {
+      std::ostream& line = steps.line() << "  " << shown(items) << "  " << support;
+      if (support < threshold) line << "  below " << minSupport;
+      // The two subsets that lack one of the last two items are a and b; the
+      // method does not look at the others, so a candidate is counted even when
+      // one of them is not frequent.
+      for (std::size_t drop = 0; drop + 2 < items.size(); ++drop) {
+        subset = items;
+        subset.erase(subset.begin() + static_cast<std::ptrdiff_t>(drop));
+        if (!std::binary_search(level.begin(), level.end(), subset, ByItems{}))
+          line << "  subset " << shown(subset) << " not frequent, not pruned";
+      }
+      line << '\n';
+    }
+    if (support < threshold) return;
+    result.emplace_hint(result.end(), namesOf(items), support);
+    child.items = std::move(items);
+    found.push_back(std::move(child));
+  };
+  if (byTriangle) {
+    countPairsByTriangle(reducedToLevelOne, level.size(), threshold, static_cast<bool>(steps), visit);
+  } else {
+    countCandidates(level, ranks.transactionsWithItems, counting, threshold, static_cast<bool>(steps), visit);
+  }
   if (result.empty()) return previous;
+  if (fromReduced) reducedToLevelOne = {};  // level 1 will not be joined again
   lastEntries = std::move(found);
   lastLevel = result;
   lastK = k;
@@ -187,32 +203,28 @@ const ItemsetMiner::Ranking& ItemsetMiner::ranking() {
 std::vector<LevelEntry> ItemsetMiner::frequentItems(const std::vector<std::uint32_t>& occurrences) {
   const Ranking& ranks = ranking();
   const auto threshold = static_cast<std::uint32_t>(minSupport);
-  std::vector<std::uint32_t> entryOf(occurrences.size(), 0);  // by item: its entry + 1, or 0
   std::vector<LevelEntry> entries;
+  std::vector<std::uint32_t> entryOfName(ranks.rankOf.size(), 0);  // by NameId: its entry + 1, or 0
   for (ItemId item = 0; item < occurrences.size(); ++item) {
     if (occurrences[item] < threshold) continue;
     entries.push_back({{item}, occurrences[item], {}, {}});
-    entryOf[item] = static_cast<std::uint32_t>(entries.size());
+    entryOfName[ranks.nameOf[item]] = static_cast<std::uint32_t>(entries.size());
   }
-  // Each transaction's frequent items, sorted so that repeats lie together and become one count.
+  // Each transaction with items as the frequent entries it holds.
+  ReducedTransactions& reduced = reducedToLevelOne;
+  reduced = {};
+  reduced.starts.reserve(ranks.transactionsWithItems + 1);
   std::vector<std::uint32_t> held;
-  std::uint32_t position = 0;  // among the transactions with items
   for (std::size_t t = 0; t < transactions.size(); ++t) {
     const std::span<const NameId> ids = transactions.ids(t);
     if (ids.empty()) continue;
     held.clear();
     for (const NameId id : ids) {
-      if (const std::uint32_t entry = entryOf[ranks.rankOf[id]]; entry != 0) held.push_back(entry - 1);
+      if (const std::uint32_t entry = entryOfName[id]; entry != 0) held.push_back(entry - 1);
     }
-    std::sort(held.begin(), held.end());
-    for (std::size_t i = 0; i < held.size();) {
-      std::size_t end = i + 1;
-      while (end < held.size() && held[end] == held[i]) ++end;
-      entries[held[i]].holdings.push_back({position, static_cast<std::uint32_t>(end - i)});
-      i = end;
-    }
-    ++position;
+    reduced.add(held);
   }
+  levelOneHasHoldings = false;
   return entries;
 }
 

@@ -66,7 +66,8 @@ class ItemsetMiner {
   };
   const Ranking& ranking();
 
-  /// The level-1 entries of the items whose occurrences reach the threshold, with their holdings.
+  /// The level-1 entries of the items whose occurrences reach the threshold, without holdings; the
+  /// transactions reduced to them go to `reducedToLevelOne`.
   std::vector<LevelEntry> frequentItems(const std::vector<std::uint32_t>& occurrences);
   /// `previous` as entries with holdings: the level computed last when it is that one, else built
   /// from the transactions.
@@ -79,6 +80,10 @@ class ItemsetMiner {
   std::vector<LevelEntry> lastEntries;  // the level computed last, as entries
   SupportMap lastLevel;                 // the same level, as printed
   std::int32_t lastK = 0;               // its number; 0 before the first
+  // The transactions reduced to the entries of level 1, while lastEntries is that level (its
+  // entries then have no holdings of their own until fillHoldings gives them).
+  ReducedTransactions reducedToLevelOne;
+  bool levelOneHasHoldings = false;
 };
 
 }  // namespace itemsets

@@ -1,4 +1,5 @@
-// The two ways of counting the candidates of one Apriori level: bitsets and pair counters.
+// The ways of counting the candidates of one Apriori level: bitsets, pair counters, and for
+// level 2 a triangle of counters over the transactions themselves.
 #pragma once
 
 #include <cstddef>
@@ -29,8 +30,22 @@ struct LevelEntry {
   std::vector<std::uint64_t> bits;
 };
 
-/// How a level's candidates are counted. Both give every candidate the support the method defines.
-enum class Counting { kCheapest, kBitsets, kPairCounters };
+/// How a level's candidates are counted. Each gives every candidate the support the method defines.
+/// kPairTriangle counts level 2 only (it needs the transactions reduced to their frequent items);
+/// chosen for a later level it means kCheapest.
+enum class Counting { kCheapest, kBitsets, kPairCounters, kPairTriangle };
+
+/// The transactions with items, each reduced to the level-1 entries it holds: their indices in
+/// ascending order, each once, with how often the transaction holds it.
+struct ReducedTransactions {
+  std::vector<std::uint32_t> entries;
+  std::vector<std::uint32_t> counts;     // by place in entries: 1 or more
+  std::vector<std::uint32_t> starts{0};  // transaction t: entries[starts[t], starts[t + 1])
+
+  std::size_t size() const { return starts.size() - 1; }
+  /// Adds the next transaction, the entries it holds in any order with repeats; sorts `held`.
+  void add(std::vector<std::uint32_t>& held);
+};
 
 /// The way that costs least for `level` by an estimate of the work each does (see the .cpp).
 Counting cheapestCounting(const std::vector<LevelEntry>& level, std::uint32_t transactionCount);
@@ -51,5 +66,18 @@ using CandidateVisit =
 /// `threshold` and, when `everyCandidate`, for the others too.
 void countCandidates(const std::vector<LevelEntry>& level, std::uint32_t transactionCount, Counting counting,
                      std::uint32_t threshold, bool everyCandidate, const CandidateVisit& visit);
+
+/// Whether the triangle of counters suits level 2 of `members` level-1 entries over `reduced`: its
+/// counters fit, and walking the pairs each transaction holds costs less than ANDing the bitsets
+/// of every pair (as for dense data, where bitsets count 64 transactions a step).
+bool pairTriangleSuits(const ReducedTransactions& reduced, std::size_t members);
+
+/// Counts level 2 from `reduced` with one counter per pair of the `members` level-1 entries, and
+/// calls `visit` as countCandidates does (first < second are entry indices, in lexicographic order).
+void countPairsByTriangle(const ReducedTransactions& reduced, std::size_t members, std::uint32_t threshold,
+                          bool everyCandidate, const CandidateVisit& visit);
+
+/// Gives every level-1 entry the holdings that `reduced` lists, for the engines that need them.
+void fillHoldings(std::vector<LevelEntry>& levelOne, const ReducedTransactions& reduced);
 
 }  // namespace itemsets

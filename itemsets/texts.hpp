@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <string_view>
 
@@ -45,6 +46,15 @@ class Filled {
   /// Writes the message with the decimal `value` in its field (as `out << value` in the classic
   /// locale, without the cost of a formatted insertion per prompt).
   void write(std::ostream& out, std::int64_t value) const {
+    // One write of the whole line where it fits a small buffer: a prompt per transaction adds up.
+    char line[256];
+    if (before.size() + after.size() + 24 <= sizeof line) {
+      std::memcpy(line, before.data(), before.size());
+      char* end = std::to_chars(line + before.size(), line + sizeof line, value).ptr;
+      std::memcpy(end, after.data(), after.size());
+      out.write(line, end + after.size() - line);
+      return;
+    }
     char digits[24];
     const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     out.write(before.data(), static_cast<std::streamsize>(before.size()));

@@ -7,12 +7,10 @@
 
 namespace itemsets {
 
-namespace {
-
 // Eight bytes that, with the length, tell items of up to eight bytes apart: for four to eight
 // bytes the first four and the last four (overlapping when there are fewer than eight); for one to
 // three, the first, middle and last byte. Of a longer item, its first eight bytes.
-std::uint64_t headOf(std::string_view item) {
+std::uint64_t TransactionTable::headOf(std::string_view item) {
   const char* bytes = item.data();
   const std::size_t length = item.size();
   if (length >= 8) {
@@ -34,21 +32,34 @@ std::uint64_t headOf(std::string_view item) {
 
 // Mixes the item's bytes eight at a time: items are short words, most of them one step. A
 // multiplication carries every byte into the high bits, and the table takes its slot from those.
-std::uint64_t hashOf(std::string_view item, std::uint64_t head) {
-  std::uint64_t hash = (head ^ (item.size() * 0x9E3779B97F4A7C15u)) * 0xFF51AFD7ED558CCDu;
+std::uint64_t TransactionTable::hashOf(std::string_view item, std::uint64_t head) {
+  std::uint64_t hash = (head ^ (item.size() * kLengthMix)) * kByteMix;
   for (std::size_t at = 8; at < item.size(); at += 8) {
     std::uint64_t chunk = 0;
     std::memcpy(&chunk, item.data() + at, std::min<std::size_t>(8, item.size() - at));
-    hash = (hash ^ (hash >> 29) ^ chunk) * 0xFF51AFD7ED558CCDu;
+    hash = (hash ^ (hash >> 29) ^ chunk) * kByteMix;
   }
   return hash;
 }
 
-}  // namespace
+// Defined before its callers, so that every lookup computes the key in line.
+inline TransactionTable::Key TransactionTable::keyOf(std::string_view item) {
+  if (item.size() >= 4 && item.size() <= 8) return shortKeyOf(item);
+  const std::uint64_t head = headOf(item);
+  return {hashOf(item, head), head, item.size()};
+}
+
+inline std::size_t TransactionTable::slotOf(std::string_view item, const Key& key) const {
+  const std::size_t mask = slots.size() - 1;
+  for (std::size_t slot = key.hash >> shift;; slot = (slot + 1) & mask) {
+    const Slot& held = slots[slot];
+    if (held.id == 0) return slot;
+    // Equal heads and lengths decide for items of up to eight bytes; longer ones compare in full.
+    if (held.key == key && (key.length <= 8 || names[held.id - 1] == item)) return slot;
+  }
+}
 
 void TransactionTable::startTransaction() { starts.push_back(typed.size()); }
-
-void TransactionTable::addItem(std::string_view item) { typed.push_back(intern(item)); }
 
 void TransactionTable::add(const Itemset& items) {
   startTransaction();
@@ -70,53 +81,33 @@ std::span<const NameId> TransactionTable::ids(std::size_t index) const {
 NameId TransactionTable::intern(std::string_view item) {
   if (2 * (names.size() + 1) > slots.size()) grow();
   const Key key = keyOf(item);
-  const std::size_t mask = slots.size() - 1;
-  std::size_t slot = key.hash >> shift;
-  for (; slots[slot] != 0; slot = (slot + 1) & mask) {
-    const NameId id = slots[slot] - 1;
-    if (keys[id] == key && (key.length <= 8 || names[id] == item)) return id;
-  }
+  const std::size_t slot = slotOf(item, key);
+  if (slots[slot].id != 0) return slots[slot].id - 1;
   const auto id = static_cast<NameId>(names.size());
   names.emplace_back(item);
-  keys.push_back(key);
-  slots[slot] = id + 1;
+  slots[slot] = {key, id + 1};
   return id;
 }
 
 void TransactionTable::grow() {
   // Kept at most half full: twice the size, and every name placed again.
-  slots.assign(std::max<std::size_t>(64, 2 * slots.size()), 0);
+  std::vector<Slot> held = std::move(slots);
+  slots.assign(std::max<std::size_t>(64, 2 * held.size()), Slot{});
   shift = 64 - std::countr_zero(slots.size());
   const std::size_t mask = slots.size() - 1;
-  for (NameId id = 0; id < names.size(); ++id) {
-    std::size_t slot = keys[id].hash >> shift;
-    while (slots[slot] != 0) slot = (slot + 1) & mask;
-    slots[slot] = id + 1;
+  for (const Slot& one : held) {
+    if (one.id == 0) continue;
+    std::size_t slot = one.key.hash >> shift;
+    while (slots[slot].id != 0) slot = (slot + 1) & mask;
+    slots[slot] = one;
   }
 }
 
 std::optional<NameId> TransactionTable::find(std::string_view item) const {
   if (slots.empty()) return std::nullopt;
   const std::size_t slot = slotOf(item, keyOf(item));
-  if (slots[slot] == 0) return std::nullopt;
-  return slots[slot] - 1;
-}
-
-TransactionTable::Key TransactionTable::keyOf(std::string_view item) {
-  const std::uint64_t head = headOf(item);
-  return {hashOf(item, head), head, item.size()};
-}
-
-std::size_t TransactionTable::slotOf(std::string_view item, const Key& key) const {
-  const std::size_t mask = slots.size() - 1;
-  for (std::size_t slot = key.hash >> shift;; slot = (slot + 1) & mask) {
-    if (slots[slot] == 0) return slot;
-    const Key& held = keys[slots[slot] - 1];
-    // Equal heads and lengths decide for items of up to eight bytes; longer ones compare in full.
-    if (held == key && (key.length <= 8 || names[slots[slot] - 1] == item)) {
-      return slot;
-    }
-  }
+  if (slots[slot].id == 0) return std::nullopt;
+  return slots[slot].id - 1;
 }
 
 }  // namespace itemsets

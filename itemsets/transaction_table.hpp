@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,7 +26,20 @@ class TransactionTable {
   /// Starts the next transaction; the items added after it belong to it.
   void startTransaction();
   /// Adds an item to the transaction last started.
-  void addItem(std::string_view item);
+  void addItem(std::string_view item) {
+    // Most items are short and already known: found here in line, by the key the table computes.
+    if (item.size() >= 4 && item.size() <= 8 && !slots.empty()) {
+      const Key key = shortKeyOf(item);
+      const std::size_t mask = slots.size() - 1;
+      for (std::size_t slot = key.hash >> shift; slots[slot].id != 0; slot = (slot + 1) & mask) {
+        if (slots[slot].key == key) {
+          typed.push_back(slots[slot].id - 1);
+          return;
+        }
+      }
+    }
+    typed.push_back(intern(item));
+  }
   /// A whole transaction at once.
   void add(const Itemset& items);
 
@@ -53,16 +67,35 @@ class TransactionTable {
     std::size_t length;
     bool operator==(const Key&) const = default;
   };
+  /// A slot of the name table holds the key beside the number, so that a probe reads one place.
+  struct Slot {
+    Key key;
+    NameId id;  // NameId + 1, or 0 when free
+  };
   static Key keyOf(std::string_view item);
+  /// The key of an item of four to eight bytes: its first four and last four bytes (overlapping
+  /// below eight) tell it apart from every item of its length.
+  static Key shortKeyOf(std::string_view item) {
+    std::uint32_t first = 0;
+    std::uint32_t last = 0;
+    std::memcpy(&first, item.data(), 4);
+    std::memcpy(&last, item.data() + item.size() - 4, 4);
+    const std::uint64_t head = first | (std::uint64_t{last} << 32);
+    return {(head ^ (item.size() * kLengthMix)) * kByteMix, head, item.size()};
+  }
+  /// The first bytes of any item (see shortKeyOf), and the hash of all its bytes.
+  static std::uint64_t headOf(std::string_view item);
+  static std::uint64_t hashOf(std::string_view item, std::uint64_t head);
+  static constexpr std::uint64_t kLengthMix = 0x9E3779B97F4A7C15u;
+  static constexpr std::uint64_t kByteMix = 0xFF51AFD7ED558CCDu;
   NameId intern(std::string_view item);
   void grow();
   /// The slot of `item`: where it is, or the free slot where it would go.
   std::size_t slotOf(std::string_view item, const Key& key) const;
 
   std::vector<std::string> names;   // by NameId
-  std::vector<Key> keys;            // by NameId
   int shift = 64;                   // a slot is the top log2(slots.size()) bits of a hash
-  std::vector<NameId> slots;        // open addressing: NameId + 1, or 0 when free
+  std::vector<Slot> slots;          // open addressing
   std::vector<NameId> typed;        // every item of every transaction, in order
   std::vector<std::size_t> starts;  // transaction i starts at typed[starts[i]]
 };

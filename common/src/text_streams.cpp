@@ -132,6 +132,11 @@ void TextInputBuffer::convertLines(std::size_t end) {
     const bool whole = one.back() == '\n' || sourceEnded;
     if (kind == Kind::kGbk) {
       ready.append(one);
+    } else if (validUtf8Prefix(one, whole) < one.size()) {
+      // Not UTF-8 (a GBK line, even one whose first bytes happen to read as UTF-8): this line keeps
+      // its bytes, and in "auto" so does every line after it.
+      ready.append(one);
+      if (kind == Kind::kAuto) kind = Kind::kGbk;
     } else {
       const std::size_t before = ready.size();
       const Utf8ToGbk::Result result = converter.convert(one, ready, whole);
@@ -143,12 +148,7 @@ void TextInputBuffer::convertLines(std::size_t end) {
         if (onUnsupported) onUnsupported(line, *result.unsupported);
         return;
       }
-      if (result.invalid) {
-        // Not UTF-8: this line keeps its bytes, and in "auto" so does every line after it.
-        ready.resize(before);
-        ready.append(one);
-        if (kind == Kind::kAuto) kind = Kind::kGbk;
-      } else if (result.used < one.size()) {
+      if (result.used < one.size()) {
         pos += result.used;  // a long line cut inside a character: the rest comes with the next read
         break;
       }

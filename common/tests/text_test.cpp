@@ -148,6 +148,9 @@ TEST(ConsoleInput, Utf8IsReadAsGbkHoweverItArrives) {
       {mark + kUtf8, Kind::kGbk, kGbk},          // a byte-order mark makes even GBK-mode input UTF-8
       {kGbk + kUtf8, Kind::kGbk, kGbk + kUtf8},  // GBK mode, no mark: the bytes as they are
       {kUtf8 + kGbk + kUtf8, Kind::kAuto, kGbk + kGbk + kUtf8},  // from the first GBK line: GBK
+      // 牛奶 in GBK (C5A3 C4CC): its first two bytes read as UTF-8 U+0163, which GBK lacks; the
+      // line as a whole is no UTF-8, so it is GBK and nothing is refused.
+      {"\xC5\xA3\xC4\xCC 123\n", Kind::kAuto, "\xC5\xA3\xC4\xCC 123\n"},
       {mark, Kind::kAuto, ""},
       {"", Kind::kAuto, ""},
   };

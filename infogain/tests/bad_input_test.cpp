@@ -36,10 +36,7 @@ TEST(BadInput, EveryKindOfFileEndsCleanly) {
   std::string megabyteOfRows;  // one line of about 1 MB: 40330 rows, all yes
   while (megabyteOfRows.size() < (1u << 20)) megabyteOfRows += "1 sunny hot high weak yes ";
 
-  struct {
-    const char* what;
-    std::string input, out, err;
-  } cases[] = {
+  expectRuns({
       // Nothing to read at all.
       {"empty input", "", "", kNoData},
       {"only white space: blanks, tabs, CR, LF, VT, FF", " \t\r\n\v\f  \r\n\t", "", kNoData},
@@ -107,14 +104,7 @@ TEST(BadInput, EveryKindOfFileEndsCleanly) {
       // Zero rows where rows are due.
       {"column names and no sample: a leaf yes", kNames + "end\n", tree("yes\n", 1), ""},
       {"end as the very first word", "end\n" + kPlayTennis, "", kNoData},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Result result = runOn(c.input);
-    EXPECT_EQ(result.out, c.out);
-    EXPECT_EQ(result.err, c.err);
-    EXPECT_EQ(result.status, 0);
-  }
+  });
 }
 
 TEST(BadInput, NamesTheTreeCannotUseAreWarnedOfAndTheTreeIsGrownAllTheSame) {
@@ -155,10 +145,7 @@ TEST(BadInput, NamesTheTreeCannotUseAreWarnedOfAndTheTreeIsGrownAllTheSame) {
   const std::string maybeTree = tree("Outlook\n\tsunny\n\t\tyes\n\train\n" + chainToNo("\t\t"), 6);
   const std::string outlookTree = tree("Outlook\n\tsunny\n\t\tyes\n\train\n\t\tno\n", 3);
 
-  struct {
-    const char* what;
-    std::string input, out, err;
-  } cases[] = {
+  expectRuns({
       {"Windy instead of Wind", windy, windyTree, missingAttribute("Wind") + kNotFound + kNotFound},
       {"two names missing: warned of in the order Outlook, Temperature, Humidity, Wind",
        "id Outlook Temp Humid Wind class\n1 sunny hot high weak yes\n2 rain hot high weak no\nend\n",
@@ -176,14 +163,7 @@ TEST(BadInput, NamesTheTreeCannotUseAreWarnedOfAndTheTreeIsGrownAllTheSame) {
       {"mixed line ends", withLineEnds(maybe, {"\n", "\r\n", "\r"}), maybeTree, unknownClass(4, "maybe")},
       {"blank lines before the column names count", "\r\n\n" + maybe, maybeTree, unknownClass(6, "maybe")},
       {"the header's own class title is no class word", kNames + "end\n", tree("yes\n", 1), ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Result result = runOn(c.input);
-    EXPECT_EQ(result.out, c.out);
-    EXPECT_EQ(result.err, c.err);
-    EXPECT_EQ(result.status, 0);
-  }
+  });
 }
 
 TEST(BadInput, InputCutAfterAnyByteGivesTheTreeOfItsCompleteRows) {

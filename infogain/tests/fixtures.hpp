@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/steps.hpp"
 #include "common/testing/support.hpp"
@@ -70,6 +71,21 @@ inline Result runOn(const std::string& input, std::size_t maxNodes = kMaxTreeNod
   const int status = run(in, out, err, common::Steps(showSteps ? &out : nullptr), maxNodes);
   EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
   return {status, out.str(), err.str()};
+}
+
+// A row of a run table: what the program must print and warn for `input`, always with status 0.
+struct RunCase {
+  std::string what, input, out, err;
+};
+
+inline void expectRuns(const std::vector<RunCase>& cases) {
+  for (const RunCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Result result = runOn(c.input);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(result.status, 0);
+  }
 }
 
 }  // namespace infogain::fixtures

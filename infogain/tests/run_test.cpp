@@ -31,10 +31,7 @@ TEST(Run, GrowsTheTreeTheRulesGive) {
   // Samples alike in all four attributes: every level splits on its one value, down to a leaf.
   const std::string chain =
       "Outlook\n\ts\n\t\tTemperature\n\t\th\n\t\t\tHumidity\n\t\t\th\n\t\t\t\tWind\n\t\t\t\tw\n";
-  struct {
-    const char* what;
-    std::string input, out, err;
-  } cases[] = {
+  expectRuns({
       {"all samples yes: one leaf",
        kNames + "1 sunny hot high weak yes\n2 rain cool normal strong yes\nend\n", tree("yes\n", 1), ""},
       {"all samples no: one leaf", kNames + "1 sunny hot high weak no\n2 rain cool normal strong no\nend\n",
@@ -79,14 +76,7 @@ TEST(Run, GrowsTheTreeTheRulesGive) {
       {"empty input", "", "", kNoData},
       {"end as the first word", "end\nid Outlook Temperature Humidity Wind class\n", "", kNoData},
       {"only part of a column-names row", "id Outlook Temperature", "", kNoData},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Result result = runOn(c.input);
-    EXPECT_EQ(result.out, c.out);
-    EXPECT_EQ(result.err, c.err);
-    EXPECT_EQ(result.status, 0);
-  }
+  });
 }
 
 }  // namespace

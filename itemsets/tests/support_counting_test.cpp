@@ -1,4 +1,4 @@
-// The two counting engines of a level: hand-worked supports with repeated items, the holdings of
+// The counting engines of a level: hand-worked supports with repeated items, the holdings of
 // the kept candidates, and the choice between the engines.
 #include "support_counting.hpp"
 
@@ -50,6 +50,28 @@ LevelEntry entry(std::vector<itemsets::ItemId> items, Holdings holdings) {
 
 const Counting kEngines[] = {Counting::kBitsets, Counting::kPairCounters};
 
+// The visits of the triangle over `reduced`, in the form of visits().
+std::vector<Visit> triangleVisits(const itemsets::ReducedTransactions& reduced, std::size_t members,
+                                  std::uint32_t threshold, bool everyCandidate) {
+  std::vector<Visit> seen;
+  itemsets::countPairsByTriangle(
+      reduced, members, threshold, everyCandidate,
+      [&](std::size_t a, std::size_t b, std::uint32_t support, LevelEntry&& child) {
+        EXPECT_EQ(child.support, support);
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
+        for (const Holding& h : child.holdings) pairs.emplace_back(h.transaction, h.count);
+        seen.emplace_back(a, b, support, pairs);
+      });
+  return seen;
+}
+
+// Transactions as the level-1 entries they hold, one list per transaction, repeats written out.
+itemsets::ReducedTransactions reducedOf(std::vector<std::vector<std::uint32_t>> rows) {
+  itemsets::ReducedTransactions reduced;
+  for (std::vector<std::uint32_t>& row : rows) reduced.add(row);
+  return reduced;
+}
+
 }  // namespace
 
 // Items a = 0, b = 1, c = 2 over four transactions with repeats:
@@ -86,6 +108,45 @@ TEST(CountCandidates, CountsEachPairByTheSmallerCountPerTransaction) {
       EXPECT_EQ(visits(level, 4, engine, c.threshold, c.everyCandidate), c.expected);
     }
   }
+  // The same transactions reduced to their entries (given in any order), counted by the triangle.
+  const itemsets::ReducedTransactions reduced = reducedOf({{0, 1, 0}, {1, 0, 0, 1, 0}, {2, 0, 1}, {2}});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + ", triangle");
+    EXPECT_EQ(triangleVisits(reduced, 3, c.threshold, c.everyCandidate), c.expected);
+  }
+  // And the holdings of level 1 read back from them.
+  std::vector<LevelEntry> levelOne = {entry({0}, {}), entry({1}, {}), entry({2}, {})};
+  itemsets::fillHoldings(levelOne, reduced);
+  for (std::size_t e = 0; e < level.size(); ++e) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> got;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> want;
+    for (const Holding& h : levelOne[e].holdings) got.emplace_back(h.transaction, h.count);
+    for (const Holding& h : level[e].holdings) want.emplace_back(h.transaction, h.count);
+    EXPECT_EQ(got, want) << "entry " << e;
+  }
+}
+
+// Four entries, five transactions without repeats: t0: 0 1 2 3, t1: 0 1, t2: 1 3, t3: 0 1 3, t4: 2.
+// Pairs: (0, 1) = t0, t1, t3 = 3; (0, 2) = t0 = 1; (0, 3) = t0, t3 = 2; (1, 2) = t0 = 1;
+// (1, 3) = t0, t2, t3 = 3; (2, 3) = t0 = 1. At threshold 2 the triangle keeps (0, 1), (0, 3), (1, 3),
+// row by row, the order of the candidates.
+TEST(CountPairsByTriangle, KeepsThePairsOfEveryRowInOrder) {
+  const itemsets::ReducedTransactions reduced = reducedOf({{0, 1, 2, 3}, {0, 1}, {1, 3}, {0, 1, 3}, {2}});
+  const std::vector<Visit> expected = {
+      {0, 1, 3, {{0, 1}, {1, 1}, {3, 1}}}, {0, 3, 2, {{0, 1}, {3, 1}}}, {1, 3, 3, {{0, 1}, {2, 1}, {3, 1}}}};
+  EXPECT_EQ(triangleVisits(reduced, 4, 2, false), expected);
+  EXPECT_EQ(triangleVisits(reduced, 4, 4, false), std::vector<Visit>{});
+}
+
+// The choice of the triangle: 64 transactions that all hold 5 entries walk 64 x 10 = 640 pairs, two
+// passes 1,280 steps, against 1 word x (5 + 10) = 15 for bitsets; 10,000 transactions each holding
+// 2 of 100 entries walk 10,000 pairs, 20,000 steps, against 157 words x (100 + 4,950) = 792,850.
+TEST(CountPairsByTriangle, SuitsSparseTransactionsOnly) {
+  std::vector<std::vector<std::uint32_t>> dense(64, {0, 1, 2, 3, 4});
+  EXPECT_FALSE(itemsets::pairTriangleSuits(reducedOf(dense), 5));
+  std::vector<std::vector<std::uint32_t>> sparse;
+  for (std::uint32_t t = 0; t < 10000; ++t) sparse.push_back({t % 50, 50 + t % 50});
+  EXPECT_TRUE(itemsets::pairTriangleSuits(reducedOf(sparse), 100));
 }
 
 // Level 2 with two join groups: {(a, b), (a, c), (a, d)} share a, {(b, c)} stands alone and joins
