@@ -63,6 +63,8 @@ class KMeans {
   /// on the point, and each centre's sum still adds its members one by one in ascending order.
   void useThreads(int count);
   int threadsInUse() const { return pool ? pool->size() : 1; }
+  /// Where the threaded assignment step adds the time of its phases (for the benchmark).
+  void recordStepTimes(StepTimes* into) { assignmentStep.recordTimes(into); }
   /// The threads of the passes (none on one thread), for other work of the run.
   WorkerPool* workers() const { return pool.get(); }
 

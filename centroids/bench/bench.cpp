@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
   }
   if (argc == 4) kMeans.useThreads(std::max(1, std::atoi(argv[3])));
   const char* kernelNames[] = {"scalar", "sse2", "avx"};
+  centroids::StepTimes stepTimes;
+  kMeans.recordStepTimes(&stepTimes);
   // The passes, as the program runs them.
   start = now();
   kMeans.run();
@@ -60,5 +62,11 @@ int main(int argc, char** argv) {
             << "wall time\nread: " << readSeconds << " s\n"
             << "passes: " << kMeans.passes() << (kMeans.converged() ? " (converged)" : " (limit)") << " in "
             << passSeconds << " s, per pass " << 1e3 * passSeconds / kMeans.passes() << " ms\n";
+  if (stepTimes.passes > 0) {
+    const double perPass = 1e3 / stepTimes.passes;
+    std::cout << "thread time per pass, all threads: nearest centres and copies by cluster "
+              << perPass * stepTimes.assignSeconds << " ms, ordered sums " << perPass * stepTimes.sumSeconds
+              << " ms, waiting for the work of other threads " << perPass * stepTimes.waitSeconds << " ms\n";
+  }
   return 0;
 }

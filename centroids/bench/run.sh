@@ -25,7 +25,7 @@ cores=$(nproc)
 echo "file: $(du -h "$data/observations.txt" | cut -f1), cores: $cores"
 
 "$build/centroids/centroids_bench" "$data/observations.txt"
-"$build/centroids/centroids_bench" "$data/observations.txt" avx "$cores" | tail -1
+"$build/centroids/centroids_bench" "$data/observations.txt" avx "$cores" | tail -2
 
 # The median wall time of five whole runs with SUITE_THREADS=$1.
 median() {

@@ -228,3 +228,52 @@ TEST(KMeans, ReportsEachPassToWhoeverFollowsThem) {
     EXPECT_TRUE(kMeans.converged());
   }
 }
+
+TEST(KMeans, GivesTheSameSumsOnManyWindowsOfPointsOnAFewAndOnManyThreads) {
+  // 300,001 points: more than two windows of 128 chunks of 1,024 points (the windowed step on 12
+  // threads, the halves of its copies each used twice) and an unfinished last chunk and block; the
+  // pipelined step on 2 and 3. The coordinates mix 1e16, -1e16 and small values, so each centre's
+  // bits depend on the order in which its members are added. Dimensions 1, 3 (one group of
+  // coordinates) and 6 (two groups of three). Three passes each, from the same start.
+  const auto bits = [](const centroids::PointVector& p) {
+    std::vector<std::uint64_t> out;
+    for (int j = 0; j < p.dimension; ++j) out.push_back(std::bit_cast<std::uint64_t>(p.values[j]));
+    return out;
+  };
+  common::RuntimeRandom rng;
+  for (const int d : {1, 3, 6}) {
+    SCOPED_TRACE(testing::Message() << "dimension " << d);
+    constexpr int kPoints = 300001;
+    constexpr int kClusters = 5;
+    ObservationTable points(d, kPoints);
+    for (int i = 0; i < kPoints; ++i) {
+      points.addPoint();
+      for (int j = 0; j < d; ++j) {
+        const int r = rng.rand() % 7;
+        const double value = r == 0 ? 1e16 : r == 1 ? -1e16 : (rng.rand() % 1000) / 8.0;
+        points.set(i, j, value);
+      }
+    }
+    KMeans single(kClusters, points);
+    single.initialise();
+    std::vector<KMeans> parallel;
+    for (const int threads : {2, 3, 12}) {
+      KMeans& kMeans = parallel.emplace_back(kClusters, points);
+      kMeans.useThreads(threads);
+      kMeans.initialise();
+    }
+    for (int pass = 1; pass <= 3; ++pass) {
+      single.assignPoints();
+      single.updateCentres();
+      for (KMeans& kMeans : parallel) {
+        SCOPED_TRACE(testing::Message() << "pass " << pass << ", " << kMeans.threadsInUse() << " threads");
+        kMeans.assignPoints();
+        kMeans.updateCentres();
+        for (int c = 0; c < kClusters; ++c) {
+          EXPECT_EQ(bits(kMeans.cluster(c).centre), bits(single.cluster(c).centre)) << "cluster " << c;
+          EXPECT_EQ(members(kMeans, c), members(single, c)) << "cluster " << c;
+        }
+      }
+    }
+  }
+}
