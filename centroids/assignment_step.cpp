@@ -175,9 +175,10 @@ void AssignmentStep::runPipelined(WorkerPool& pool, Kernel kernel, const Observa
   const int chunks = (blocks + kChunkBlocks - 1) / kChunkBlocks;
   const std::size_t countRow = paddedRow(k, kIntsPerLine);
   // The coordinates split into groups, each added by one thread at a time: as many groups as half
-  // the threads, up to one per coordinate. (On the benchmark file, four dimensions, that did best
-  // on 2, 4, 8 and 15 threads: the sums, not the search for nearest centres, set the pace.)
-  const int groups = std::min(d, std::max(1, pool.size() / 2));
+  // the threads but at least two, up to one per coordinate. (On the benchmark file, four
+  // dimensions, that did best: the sums, not the search for nearest centres, set the pace; with a
+  // single group, 2 and 3 threads waited on its one adding thread.)
+  const int groups = std::min(d, std::max(2, pool.size() / 2));
   const std::size_t sumRow =
       paddedRow(k * static_cast<std::size_t>((d + groups - 1) / groups), kDoublesPerLine);
   chunkCounts.assign(static_cast<std::size_t>(chunks) * countRow, 0);

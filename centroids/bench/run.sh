@@ -27,11 +27,13 @@ echo "file: $(du -h "$data/observations.txt" | cut -f1), cores: $cores"
 "$build/centroids/centroids_bench" "$data/observations.txt"
 "$build/centroids/centroids_bench" "$data/observations.txt" avx "$cores" | tail -2
 
-# The median wall time of five whole runs with SUITE_THREADS=$1.
+# The median wall time of five whole runs with SUITE_THREADS=$1 (and any launcher after it, such as
+# taskset to keep the run on two cores).
 median() {
-  local times=()
+  local threads=$1 times=()
+  shift
   for _ in 1 2 3 4 5; do
-    times+=("$(cd "$data" && { /usr/bin/time -f %e env SUITE_THREADS="$1" "$program" >/dev/null; } 2>&1)")
+    times+=("$(cd "$data" && { /usr/bin/time -f %e env SUITE_THREADS="$threads" "$@" "$program" >/dev/null; } 2>&1)")
   done
   printf '%s\n' "${times[@]}" | sort -n | sed -n 3p
 }
@@ -40,6 +42,13 @@ two=$(median 2)
 all=$(median "$cores")
 echo "whole program, median of 5: 1 thread $one s, 2 threads $two s, $cores threads $all s"
 echo "ratios: 2 threads $(echo "scale=2; $two / $one" | bc), $cores threads $(echo "scale=2; $all / $one" | bc)"
+# A two-core machine, as far as this one can be one: both runs kept on cores 0 and 1.
+if command -v taskset >/dev/null && [ "$cores" -ge 2 ]; then
+  pinnedOne=$(median 1 taskset -c 0,1)
+  pinnedTwo=$(median 2 taskset -c 0,1)
+  echo "on two cores (taskset -c 0,1): 1 thread $pinnedOne s, 2 threads $pinnedTwo s," \
+    "ratio $(echo "scale=2; $pinnedTwo / $pinnedOne" | bc)"
+fi
 echo "peak memory, $cores threads: $(cd "$data" && { /usr/bin/time -f %M "$program" >/dev/null; } 2>&1) KB"
 
 (cd "$data" && SUITE_THREADS=1 "$program" >"$build/report-1.txt")
