@@ -8,12 +8,14 @@ set -uo pipefail
 build=$1
 source=$2
 command -v tmux >/dev/null || { echo "SKIPPED: tmux is not installed"; exit 77; }
-socket=suite-terminal-$$
 work=$(mktemp -d)
-trap 'tmux -L "$socket" kill-server 2>/dev/null; rm -rf "$work"' EXIT
+sockets=()
+trap 'for s in "${sockets[@]}"; do LC_ALL=C.UTF-8 tmux -L "$s" kill-server 2>/dev/null; done; rm -rf "$work"' EXIT
 failures=0
 
-screen() { tmux -L "$socket" capture-pane -p -t run -S -100; }
+# The tmux of the program being run, as a UTF-8 client whatever the caller's locale.
+t() { LC_ALL=C.UTF-8 tmux -u -L "$socket" "$@"; }
+screen() { t capture-pane -p -t run -S -100 2>/dev/null; }
 
 # wait_for TEXT: until the screen shows TEXT (30 s at most: a loaded machine may be slow).
 wait_for() {
@@ -29,14 +31,16 @@ wait_for() {
   return 1
 }
 
-# start FOLDER COMMAND: runs COMMAND in a fresh 120x50 terminal under C.UTF-8.
+# start FOLDER COMMAND: runs COMMAND in a fresh 120x50 terminal (a tmux server of its own) under
+# C.UTF-8.
 start() {
-  tmux -L "$socket" kill-server 2>/dev/null
-  tmux -L "$socket" -f /dev/null new-session -d -s run -x 120 -y 50 \
+  socket=suite-terminal-$$-${#sockets[@]}
+  sockets+=("$socket")
+  t -f /dev/null new-session -d -s run -x 120 -y 50 \
     "cd '$1' && env -u SUITE_TEXT LANG=C.UTF-8 LC_ALL=C.UTF-8 $2; echo '[ended with status '\$?']'; sleep 60"
 }
 
-type_line() { tmux -L "$socket" send-keys -t run -l -- "$1" && tmux -L "$socket" send-keys -t run Enter; }
+type_line() { t send-keys -t run -l -- "$1" && t send-keys -t run Enter; }
 
 echo "== itemsets: the dialogue, with Chinese items typed in UTF-8"
 start "$work" "$build/itemsets/itemsets"
@@ -48,7 +52,7 @@ wait_for "最终的频繁项集为："
 # The first level in GBK byte order: 面 (C3E6) before 牛 (C5A3) before 啤 (C6A1).
 level=$(screen | sed -n '/第 1 级频繁项集为：/,/第 2 级/p' | grep -o '{ [^}]*}' | tr '\n' '|')
 [ "$level" = "{ 面包  }|{ 牛奶  }|{ 啤酒  }|" ] || { echo "FAILED: first level shows '$level'"; failures=$((failures + 1)); }
-wait_for "请按任意键继续. . ." && tmux -L "$socket" send-keys -t run x
+wait_for "请按任意键继续. . ." && t send-keys -t run x
 wait_for "[ended with status 0]"
 
 echo "== probtally2: the whole report on the screen while it waits for a character"
@@ -57,7 +61,7 @@ start "$work" "$build/probtally/probtally2"
 wait_for "读取原始数据如下:"
 sleep 0.5
 screen | grep -qF '[ended' && { echo "FAILED: ended before a key was typed"; failures=$((failures + 1)); }
-tmux -L "$socket" send-keys -t run x Enter
+t send-keys -t run x Enter
 wait_for "120[ended with status 0]"  # the code of x, written right after the key
 
 [ $failures = 0 ] && echo "the terminal shows and takes Chinese text"
