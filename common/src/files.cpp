@@ -215,7 +215,7 @@ InputFile InputFile::open(const std::filesystem::path& path, std::ios::openmode 
   const bool utf8 = startsWithMark(state->file) ||
                     (textMode() == TextMode::kUtf8 && fileContent(state->file) == Content::kUtf8);
   if (utf8) {
-    state->utf8.emplace(&state->file, detail::TextInputBuffer::Kind::kUtf8, true);
+    state->utf8.emplace(&state->file, detail::TextInputBuffer::Kind::kUtf8);
     state->utf8->onUnsupported = [path](std::uint64_t line, char32_t code) {
       char hex[16];
       std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(code));

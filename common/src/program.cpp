@@ -225,8 +225,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
   detail::TextOutputBuffer outBuffer(std::cout.rdbuf(), utf8, standardOutputIsTerminal());
   detail::TextOutputBuffer errBuffer(std::cerr.rdbuf(), utf8, true);
   detail::TextInputBuffer inBuffer(
-      std::cin.rdbuf(), utf8 ? detail::TextInputBuffer::Kind::kAuto : detail::TextInputBuffer::Kind::kGbk,
-      true);
+      std::cin.rdbuf(), utf8 ? detail::TextInputBuffer::Kind::kAuto : detail::TextInputBuffer::Kind::kGbk);
   std::ostream out(&outBuffer);
   std::ostream err(&errBuffer);
   std::istream in(&inBuffer);

@@ -66,8 +66,7 @@ bool TextOutputBuffer::finish() {
   return !writeFailed;
 }
 
-TextInputBuffer::TextInputBuffer(std::streambuf* source, Kind kind, bool utf8WhenMarked)
-    : source(source), kind(kind), utf8WhenMarked(utf8WhenMarked) {
+TextInputBuffer::TextInputBuffer(std::streambuf* source, Kind kind) : source(source), kind(kind) {
   setg(nullptr, nullptr, nullptr);
 }
 
@@ -98,7 +97,7 @@ bool TextInputBuffer::fill() {
     started = true;
     if (std::string_view(raw).starts_with(kUtf8ByteOrderMark)) {
       raw.erase(0, kUtf8ByteOrderMark.size());
-      if (utf8WhenMarked && kind == Kind::kGbk) kind = Kind::kAuto;
+      if (kind == Kind::kGbk) kind = Kind::kAuto;
     }
   }
   while (ready.empty() && !ended) {

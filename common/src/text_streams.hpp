@@ -55,7 +55,7 @@ class TextInputBuffer : public std::streambuf {
  public:
   enum class Kind { kGbk, kUtf8, kAuto };
 
-  TextInputBuffer(std::streambuf* source, Kind kind, bool utf8WhenMarked);
+  TextInputBuffer(std::streambuf* source, Kind kind);
 
   /// Called before each read of the source (the console flushes its prompts there).
   std::function<void()> beforeRead;
@@ -73,7 +73,6 @@ class TextInputBuffer : public std::streambuf {
 
   std::streambuf* source;
   Kind kind;
-  bool utf8WhenMarked;
   bool started = false;
   bool sourceEnded = false;
   bool ended = false;

@@ -124,7 +124,7 @@ struct ReadBack {
 ReadBack readThrough(const std::string& bytes, TextInputBuffer::Kind kind, bool trickle) {
   Trickle slow(bytes);
   std::stringbuf whole(bytes);
-  TextInputBuffer buffer(trickle ? static_cast<std::streambuf*>(&slow) : &whole, kind, true);
+  TextInputBuffer buffer(trickle ? static_cast<std::streambuf*>(&slow) : &whole, kind);
   ReadBack result;
   buffer.onUnsupported = [&](std::uint64_t line, char32_t code) {
     result.unsupported.emplace_back(line, code);
