@@ -1,8 +1,7 @@
-// Test helpers. GBK conversion goes through the C library's iconv on POSIX and through the
-// code page 936 conversions on Windows; both are strict.
+// Test helpers. GBK conversion is the library's own (the platform's converter), made strict: a byte
+// that is no character throws.
 #include "common/testing/support.hpp"
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -13,85 +12,31 @@
 #include <stdexcept>
 #include <vector>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <iconv.h>
-#endif
+#include "common/encoding.hpp"
 
 namespace common::testing {
 
-namespace {
-
-#ifdef _WIN32
-
-constexpr UINT kGbkCodePage = 936;
-
-std::wstring toWide(std::string_view input, UINT codePage, const char* name) {
-  if (input.empty()) return {};
-  const int size = static_cast<int>(input.size());
-  const int length = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, input.data(), size, nullptr, 0);
-  if (length == 0) throw std::runtime_error(std::string("invalid ") + name + " bytes");
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, input.data(), size, wide.data(), length);
-  return wide;
-}
-
-std::string fromWide(const std::wstring& wide, UINT codePage, const char* name) {
-  if (wide.empty()) return {};
-  const int size = static_cast<int>(wide.size());
-  BOOL lossy = FALSE;
-  BOOL* lossyFlag = codePage == CP_UTF8 ? nullptr : &lossy;  // UTF-8 rejects the flag
-  const DWORD flags = codePage == CP_UTF8 ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS;
-  const int length = WideCharToMultiByte(codePage, flags, wide.data(), size, nullptr, 0, nullptr, lossyFlag);
-  if (length == 0 || lossy) throw std::runtime_error(std::string("text that ") + name + " cannot hold");
-  std::string bytes(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(codePage, flags, wide.data(), size, bytes.data(), length, nullptr, nullptr);
-  return bytes;
-}
-
-#else
-
-std::string convert(std::string_view input, const char* from, const char* to) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) {
-    throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " + to);
-  }
-  std::unique_ptr<void, int (*)(iconv_t)> guard(cd, iconv_close);
-  std::string output;
-  std::vector<char> inBytes(input.begin(), input.end());
-  char* inPtr = inBytes.data();
-  std::size_t inLeft = inBytes.size();
-  char buffer[4096];
-  while (inLeft > 0) {
-    char* outPtr = buffer;
-    std::size_t outLeft = sizeof buffer;
-    const std::size_t done = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-    output.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-    if (done == static_cast<std::size_t>(-1) && errno != E2BIG) {
-      std::ostringstream message;
-      message << "invalid " << from << " bytes at offset " << (inBytes.size() - inLeft);
-      throw std::runtime_error(message.str());
-    }
-  }
-  return output;
-}
-
-#endif
-
-}  // namespace
-
-#ifdef _WIN32
 std::string gbkToUtf8(std::string_view gbk) {
-  return fromWide(toWide(gbk, kGbkCodePage, "GBK"), CP_UTF8, "UTF-8");
+  GbkToUtf8 converter;
+  std::string utf8;
+  converter.convert(gbk, utf8, true);
+  if (converter.invalidBytes() > 0) {
+    throw std::runtime_error("invalid GBK bytes at offset " + std::to_string(converter.firstInvalidOffset()));
+  }
+  return utf8;
 }
+
 std::string utf8ToGbk(std::string_view utf8) {
-  return fromWide(toWide(utf8, CP_UTF8, "UTF-8"), kGbkCodePage, "GBK");
+  Utf8ToGbk converter;
+  std::string gbk;
+  const Utf8ToGbk::Result result = converter.convert(utf8, gbk, true);
+  if (result.unsupported) {
+    throw std::runtime_error("text that GBK cannot hold at offset " + std::to_string(result.used));
+  }
+  if (result.used < utf8.size())
+    throw std::runtime_error("invalid UTF-8 bytes at offset " + std::to_string(result.used));
+  return gbk;
 }
-#else
-std::string gbkToUtf8(std::string_view gbk) { return convert(gbk, "GBK", "UTF-8"); }
-std::string utf8ToGbk(std::string_view utf8) { return convert(utf8, "UTF-8", "GBK"); }
-#endif
 
 std::string textLines(std::string_view text) {
 #ifdef _WIN32
