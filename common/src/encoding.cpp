@@ -3,6 +3,7 @@
 #include "common/encoding.hpp"
 
 #include <cerrno>
+#include <cstdio>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -243,6 +244,12 @@ std::size_t validUtf8Prefix(std::string_view bytes, bool final) {
     }
   }
   return i;
+}
+
+std::string codePointName(char32_t code) {
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code));
+  return name;
 }
 
 std::string gbkToUtf8Text(std::string_view gbk) {

@@ -217,10 +217,8 @@ InputFile InputFile::open(const std::filesystem::path& path, std::ios::openmode 
   if (utf8) {
     state->utf8.emplace(&state->file, detail::TextInputBuffer::Kind::kUtf8);
     state->utf8->onUnsupported = [path](std::uint64_t line, char32_t code) {
-      char hex[16];
-      std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(code));
       reportFile("cannot read", path,
-                 "line " + std::to_string(line) + " holds " + hex +
+                 "line " + std::to_string(line) + " holds " + codePointName(code) +
                      ", a character GBK cannot hold; the file is read up to the line before it");
     };
   }

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "common/encoding.hpp"
 #include "common/files.hpp"
 #include "common/text_mode.hpp"
 #include "console_streams.hpp"
@@ -232,9 +233,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
   err.setf(std::ios::unitbuf);
   if (standardInputMayWait()) inBuffer.beforeRead = [&outBuffer] { outBuffer.flushThrough(); };
   inBuffer.onUnsupported = [&err, &info](std::uint64_t lineNumber, char32_t code) {
-    char hex[16];
-    std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(code));
-    err << info.name << ": standard input, line " << lineNumber << ": " << hex
+    err << info.name << ": standard input, line " << lineNumber << ": " << codePointName(code)
         << " is a character GBK cannot hold; the input is read up to the line before it\n";
   };
   outBuffer.onInvalidGbk = [&err, &info](std::uint64_t offset) {

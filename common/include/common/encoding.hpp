@@ -65,6 +65,9 @@ class Utf8ToGbk {
 /// the end counts as valid unless `final`.
 std::size_t validUtf8Prefix(std::string_view bytes, bool final);
 
+/// A character's name in messages: "U+1F600", at least four hex digits.
+std::string codePointName(char32_t code);
+
 /// The UTF-8 byte-order mark.
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
