@@ -49,4 +49,7 @@ cmake -S . -B "$cross" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMA
   -DSUITE_WERROR=$werror -DSUITE_HOST_GOLDEN_RUNNER="$root/$host/common/golden_runner" \
   "-DSUITE_GOLDEN_FLAGS=--launcher;$wine;--crlf;--pause-file;$pause_file" "$@" >/dev/null &&
   cmake --build "$cross" --parallel "$jobs" || exit 1
-ctest --test-dir "$cross" --output-on-failure --parallel "$jobs"
+# Under load, a Wine process now and then ends at once with no output (seen twice in some ten full
+# runs, each time in a different test that passes when run again): a test that fails is run once
+# more (the failed attempt stays in the log); a real fault fails both times.
+ctest --test-dir "$cross" --output-on-failure --parallel "$jobs" --repeat until-pass:2
