@@ -112,18 +112,19 @@ SupportMap ItemsetMiner::nextLevel(const SupportMap& previous, std::int32_t k, s
   out << std::endl;
   printLevel(k - 1, previous, out);
 
-  // Level 2 from the level just computed is counted over the reduced transactions by the triangle,
-  // when it suits them; every other engine needs the holdings of level 1.
-  const bool fromReduced = k == 2 && lastK == 1 && lastLevel == previous;
-  const bool byTriangle =
-      fromReduced &&
-      (counting == Counting::kPairTriangle ||
-       (counting == Counting::kCheapest && pairTriangleSuits(reducedToLevelOne, lastEntries.size())));
-  if (fromReduced && !byTriangle && !levelOneHasHoldings) {
-    fillHoldings(lastEntries, reducedToLevelOne);
-    levelOneHasHoldings = true;
+  // A level computed here may be counted by walking the transactions kept since level 1; the
+  // other ways read the transactions that hold each of its itemsets, listed here when missing.
+  const bool fromLast = walkable && lastK == k - 1 && lastLevel == previous;
+  bool byWalk = false;
+  if (fromLast) trimForNextLevel(lastEntries, walked);
+  if (fromLast && transactionWalkFits(lastEntries, walked)) {
+    byWalk = counting == Counting::kTransactionWalk ||
+             (counting == Counting::kCheapest &&
+              transactionWalkCost(walked, static_cast<std::size_t>(k)) <
+                  std::min(countingCost(lastEntries, ranks.transactionsWithItems, Counting::kBitsets),
+                           countingCost(lastEntries, ranks.transactionsWithItems, Counting::kPairCounters)));
   }
-  const std::vector<LevelEntry>& level = entriesOf(previous, k - 1);
+  const std::vector<LevelEntry>& level = fromLast ? lastEntries : entriesOf(previous, k - 1);
   if (steps) {
     const std::uint64_t candidates = candidateCount(level);
     steps.line() << "level " << k << ": " << candidates << (candidates == 1 ? " candidate" : " candidates")
@@ -154,14 +155,18 @@ SupportMap ItemsetMiner::nextLevel(const SupportMap& previous, std::int32_t k, s
     child.items = std::move(items);
     found.push_back(std::move(child));
   };
-  if (byTriangle) {
-    countPairsByTriangle(reducedToLevelOne, level.size(), threshold, static_cast<bool>(steps), visit);
+  if (byWalk) {
+    countByTransactionWalk(level, walked, threshold, static_cast<bool>(steps), visit);
   } else {
+    if (fromLast && !lastHasHoldings) {
+      fillHoldingsByWalk(lastEntries, walked);
+      lastHasHoldings = true;
+    }
     countCandidates(level, ranks.transactionsWithItems, counting, threshold, static_cast<bool>(steps), visit);
   }
   if (result.empty()) return previous;
-  if (fromReduced) reducedToLevelOne = {};  // level 1 will not be joined again
   lastEntries = std::move(found);
+  lastHasHoldings = !byWalk;
   lastLevel = result;
   lastK = k;
   return result;
@@ -211,67 +216,35 @@ std::vector<LevelEntry> ItemsetMiner::frequentItems(const std::vector<std::uint3
     entryOfName[ranks.nameOf[item]] = static_cast<std::uint32_t>(entries.size());
   }
   // Each transaction with items as the frequent entries it holds, ascending, each once with its
-  // count. Two counting sorts instead of a sort per transaction: every occurrence of a frequent item
-  // is first listed under its entry (transactions ascending within each), and those lists are then
-  // dealt out to the transactions in entry order, so that each transaction receives its entries
-  // ascending with the repeats of one entry next to each other.
-  std::vector<std::size_t> entryStart(entries.size() + 1, 0);  // entry e: byEntry[entryStart[e], ...)
-  for (std::size_t e = 0; e < entries.size(); ++e) entryStart[e + 1] = entryStart[e] + entries[e].support;
-  const std::size_t occurring = entryStart.back();
-  std::vector<std::uint32_t> byEntry(occurring);  // the transactions of each occurrence
-  std::vector<std::size_t> firstSlot(ranks.transactionsWithItems + 1, 0);  // a transaction's slots
-  std::vector<std::size_t> cursor(entryStart.begin(), entryStart.end() - 1);
-  std::uint32_t position = 0;  // among the transactions with items
+  // count.
+  walked = {};
+  walked.entryOf.assign(ranks.nameOf.size(), 0);
+  for (std::uint32_t e = 0; e < entries.size(); ++e) walked.entryOf[entries[e].items[0]] = e;
+  walked.levelOneSize = entries.size();
+  ReducedTransactions& reduced = walked.reduced;
+  std::size_t occurring = 0;
+  for (const LevelEntry& entry : entries) occurring += entry.support;
+  reduced.entries.reserve(occurring);
+  reduced.counts.reserve(occurring);
+  reduced.starts.reserve(ranks.transactionsWithItems + 1);
+  std::vector<std::uint32_t> held;
   for (std::size_t t = 0; t < transactions.size(); ++t) {
     const std::span<const NameId> ids = transactions.ids(t);
     if (ids.empty()) continue;
-    std::size_t held = 0;
+    held.clear();
     for (const NameId id : ids) {
-      if (const std::uint32_t entry = entryOfName[id]; entry != 0) {
-        byEntry[cursor[entry - 1]++] = position;
-        ++held;
-      }
+      if (const std::uint32_t entry = entryOfName[id]; entry != 0) held.push_back(entry - 1);
     }
-    firstSlot[position + 1] = firstSlot[position] + held;
-    ++position;
+    reduced.add(held);
   }
-  std::vector<std::uint32_t> dealtEntry(occurring);
-  std::vector<std::uint32_t> dealtCount(occurring);
-  std::vector<std::size_t> fill(firstSlot.begin(), firstSlot.end() - 1);  // a transaction's next slot
-  for (std::uint32_t e = 0; e < entries.size(); ++e) {
-    for (std::size_t i = entryStart[e]; i < entryStart[e + 1]; ++i) {
-      const std::uint32_t p = byEntry[i];
-      if (fill[p] > firstSlot[p] && dealtEntry[fill[p] - 1] == e) {
-        ++dealtCount[fill[p] - 1];
-      } else {
-        dealtEntry[fill[p]] = e;
-        dealtCount[fill[p]++] = 1;
-      }
-    }
-  }
-  byEntry = {};
-  // The slots of repeats left empty are closed up in place.
-  ReducedTransactions& reduced = reducedToLevelOne;
-  reduced = {};
-  reduced.starts.reserve(ranks.transactionsWithItems + 1);
-  std::size_t written = 0;
-  for (std::uint32_t p = 0; p < position; ++p) {
-    for (std::size_t i = firstSlot[p]; i < fill[p]; ++i, ++written) {
-      dealtEntry[written] = dealtEntry[i];
-      dealtCount[written] = dealtCount[i];
-    }
-    reduced.starts.push_back(static_cast<std::uint32_t>(written));
-  }
-  dealtEntry.resize(written);
-  dealtCount.resize(written);
-  reduced.entries = std::move(dealtEntry);
-  reduced.counts = std::move(dealtCount);
-  levelOneHasHoldings = false;
+  walkable = true;
+  lastHasHoldings = false;
   return entries;
 }
 
 const std::vector<LevelEntry>& ItemsetMiner::entriesOf(const SupportMap& previous, std::int32_t k) {
   if (lastK == k && lastLevel == previous) return lastEntries;
+  walkable = false;
   // A level made elsewhere (a test's): every itemset of k known items, with holdings counted anew.
   const Ranking& ranks = ranking();
   std::vector<LevelEntry> entries;

@@ -11,6 +11,7 @@
 #include "common/steps.hpp"
 #include "support_counting.hpp"
 #include "transaction_table.hpp"
+#include "transaction_walk.hpp"
 
 namespace itemsets {
 
@@ -67,10 +68,11 @@ class ItemsetMiner {
   const Ranking& ranking();
 
   /// The level-1 entries of the items whose occurrences reach the threshold, without holdings; the
-  /// transactions reduced to them go to `reducedToLevelOne`.
+  /// transactions reduced to them go to `walked`.
   std::vector<LevelEntry> frequentItems(const std::vector<std::uint32_t>& occurrences);
   /// `previous` as entries with holdings: the level computed last when it is that one, else built
-  /// from the transactions.
+  /// from the transactions (and the walk is not used again: `walked` knows only the levels
+  /// computed from level 1 here).
   const std::vector<LevelEntry>& entriesOf(const SupportMap& previous, std::int32_t k);
   Itemset namesOf(const std::vector<ItemId>& items) const;
   /// "{a b}", for the steps.
@@ -80,10 +82,11 @@ class ItemsetMiner {
   std::vector<LevelEntry> lastEntries;  // the level computed last, as entries
   SupportMap lastLevel;                 // the same level, as printed
   std::int32_t lastK = 0;               // its number; 0 before the first
-  // The transactions reduced to the entries of level 1, while lastEntries is that level (its
-  // entries then have no holdings of their own until fillHoldings gives them).
-  ReducedTransactions reducedToLevelOne;
-  bool levelOneHasHoldings = false;
+  // The transactions reduced to the entries of level 1, trimmed level by level, while the levels
+  // are computed one from the other here (`walkable`).
+  WalkedTransactions walked;
+  bool walkable = false;
+  bool lastHasHoldings = false;  // whether lastEntries list their transactions (else support only)
 };
 
 }  // namespace itemsets

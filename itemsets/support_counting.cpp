@@ -1,5 +1,5 @@
-// Counting the candidates of a level with bitsets (dense data) or with pair counters (sparse data),
-// and level 2 with a triangle of counters.
+// Counting the candidates of a level from the transactions that hold each itemset: with bitsets
+// (dense data) or with pair counters (sparse data).
 #include "support_counting.hpp"
 
 #include <algorithm>
@@ -15,33 +15,18 @@ constexpr std::uint32_t kNoLocal = std::numeric_limits<std::uint32_t>::max();
 // The most words the bitsets of one join group may take before pair counters are used instead.
 constexpr std::uint64_t kMostBitsetWords = std::uint64_t{1} << 22;
 
-// The most counters a triangle of pairs may take (32 MB); past it level 2 is counted like the others.
-constexpr std::uint64_t kMostTriangleCounters = std::uint64_t{1} << 23;
-
-// Calls group(first, last) for every run of entries that share all but their last item: the
-// entries that join with each other. Each run is a join group; entries of different runs never join.
-template <class Group>
-void forEachJoinGroup(const std::vector<LevelEntry>& level, Group group) {
-  for (std::size_t first = 0; first < level.size();) {
-    const std::vector<ItemId>& head = level[first].items;
-    std::size_t last = first + 1;
-    while (last < level.size() && std::equal(head.begin(), head.end() - 1, level[last].items.begin())) ++last;
-    if (last - first >= 2) group(first, last);
-    first = last;
-  }
-}
-
 // How many layers the bitsets of an entry need: its largest count in one transaction.
+// An entry not yet listed is taken as one layer.
 std::uint32_t layersOf(const LevelEntry& entry) {
-  if (!entry.bits.empty()) return 1;
+  if (!entry.bits.empty() || entry.holdings.empty()) return 1;
   std::uint32_t layers = 0;
   for (const Holding& h : entry.holdings) layers = std::max(layers, h.count);
   return layers;
 }
 
-// How many transactions hold an entry.
+// How many transactions hold an entry; for one not yet listed, its support (each count taken as 1).
 std::size_t holdingCount(const LevelEntry& entry) {
-  return entry.bits.empty() ? entry.holdings.size() : entry.support;  // bits: each count is 1
+  return entry.holdings.empty() ? entry.support : entry.holdings.size();  // bits: each count is 1
 }
 
 // An entry's holdings, written out into `scratch` when it keeps them as bits.
@@ -267,7 +252,7 @@ class PairCounters {
 // AND and popcount per 64 transactions, per layer, per pair. Pair counters: a few steps per holding
 // to fill the buckets, and a few per pair of members that share a transaction; with S holdings
 // spread over U transactions that is at least S * S / (2 * U) pairs.
-Counting cheapestCounting(const std::vector<LevelEntry>& level, std::uint32_t transactionCount) {
+double countingCost(const std::vector<LevelEntry>& level, std::uint32_t transactionCount, Counting counting) {
   const std::uint64_t words = wordsFor(transactionCount);
   double bitsets = 0;
   double pairCounters = 0;
@@ -285,114 +270,15 @@ Counting cheapestCounting(const std::vector<LevelEntry>& level, std::uint32_t tr
     const double spread = std::max(1.0, std::min<double>(transactionCount, holdings));
     pairCounters += 4 * (holdings + holdings * holdings / (2 * spread));
   });
-  return bitsetsFit && bitsets < pairCounters ? Counting::kBitsets : Counting::kPairCounters;
+  if (counting == Counting::kPairCounters) return pairCounters;
+  return bitsetsFit ? bitsets : std::numeric_limits<double>::infinity();
 }
 
-// Both estimates count simple steps: two passes over the pairs each transaction holds for the
-// triangle, one AND and popcount per 64 transactions for each pair and member for bitsets (as in
-// cheapestCounting, for one layer).
-bool pairTriangleSuits(const ReducedTransactions& reduced, std::size_t members) {
-  const std::uint64_t pairs = std::uint64_t{members} * (members - (members > 0 ? 1 : 0)) / 2;
-  if (pairs > kMostTriangleCounters) return false;
-  std::uint64_t heldPairs = 0;
-  for (std::size_t t = 0; t < reduced.size(); ++t) {
-    const std::uint64_t held = reduced.starts[t + 1] - reduced.starts[t];
-    heldPairs += held * (held - (held > 0 ? 1 : 0)) / 2;
-  }
-  return 2 * heldPairs <= wordsFor(static_cast<std::uint32_t>(reduced.size())) * (members + pairs);
-}
-
-// A triangle of counters. Chosen for level 2 of sparse data: every candidate of
-// level 2 is a pair of level-1 entries, so one counter per pair, found by its place in the triangle,
-// needs no join groups and no search. Each transaction, reduced to the level-1 entries it holds,
-// adds to the counter of every pair it holds the smaller of the two counts there: summed over the
-// transactions, that is the pair's support as the method defines it. A second pass over the same
-// transactions collects the holdings of the pairs that reach the threshold.
-void countPairsByTriangle(const ReducedTransactions& reduced, std::size_t members, std::uint32_t threshold,
-                          bool everyCandidate, const CandidateVisit& visit) {
-  // Row a holds the pairs (a, b), b > a: the counter of (a, b) is rowOf[a] + b. The offset may wrap
-  // below zero (row 0 starts at -1), which the unsigned sum with b > a undoes.
-  std::vector<std::size_t> rowOf(members);
-  std::size_t size = 0;
-  for (std::size_t a = 0; a < members; ++a) {
-    rowOf[a] = size - a - 1;
-    size += members - a - 1;
-  }
-  std::vector<std::uint32_t> counters(size, 0);
-  // Calls pair(t, counter, count) for the pairs (a, b) that transaction t holds with b below rowEnd[a].
-  std::vector<std::uint32_t> rowEnd(members, static_cast<std::uint32_t>(members));
-  const auto forEachHeldPair = [&](auto pair) {
-    for (std::size_t t = 0; t < reduced.size(); ++t) {
-      const std::uint32_t* entries = reduced.entries.data() + reduced.starts[t];
-      const std::uint32_t* counts = reduced.counts.data() + reduced.starts[t];
-      const std::size_t length = reduced.starts[t + 1] - reduced.starts[t];
-      for (std::size_t i = 0; i < length; ++i) {
-        const std::size_t row = rowOf[entries[i]];
-        const std::uint32_t end = rowEnd[entries[i]];
-        for (std::size_t j = i + 1; j < length && entries[j] < end; ++j)
-          pair(static_cast<std::uint32_t>(t), row + entries[j], std::min(counts[i], counts[j]));
-      }
-    }
-  };
-  forEachHeldPair([&](std::uint32_t, std::size_t at, std::uint32_t count) { counters[at] += count; });
-
-  // The supports of all pairs, when every one is reported; then each kept pair's counter becomes its
-  // number among the kept pairs + 1, and every other counter 0. The second pass stops each row after
-  // its last kept pair: past it no counter is kept.
-  std::vector<std::uint32_t> supports;
-  if (everyCandidate) supports = counters;
-  std::vector<std::uint32_t> keptSupport;
-  for (std::size_t a = 0; a < members; ++a) {
-    rowEnd[a] = 0;
-    for (std::size_t b = a + 1; b < members; ++b) {
-      std::uint32_t& counter = counters[rowOf[a] + b];
-      if (counter >= threshold && counter > 0) {
-        keptSupport.push_back(counter);
-        counter = static_cast<std::uint32_t>(keptSupport.size());
-        rowEnd[a] = static_cast<std::uint32_t>(b + 1);
-      } else {
-        counter = 0;
-      }
-    }
-  }
-  std::vector<Holdings> children(keptSupport.size());
-  for (std::size_t c = 0; c < children.size(); ++c)
-    children[c].reserve(std::min<std::size_t>(keptSupport[c], reduced.size()));
-  forEachHeldPair([&](std::uint32_t t, std::size_t at, std::uint32_t count) {
-    if (const std::uint32_t kept = counters[at]; kept != 0) children[kept - 1].push_back({t, count});
-  });
-
-  for (std::size_t a = 0; a < members; ++a) {
-    for (std::size_t b = a + 1; b < members; ++b) {
-      const std::uint32_t kept = counters[rowOf[a] + b];
-      if (kept == 0 && !everyCandidate) continue;
-      LevelEntry child;
-      child.support = kept != 0 ? keptSupport[kept - 1] : supports[rowOf[a] + b];
-      if (kept != 0) child.holdings = std::move(children[kept - 1]);
-      const std::uint32_t support = child.support;
-      visit(a, b, support, std::move(child));
-    }
-  }
-}
-
-void fillHoldings(std::vector<LevelEntry>& levelOne, const ReducedTransactions& reduced) {
-  for (LevelEntry& entry : levelOne) entry.holdings.clear();
-  for (std::size_t t = 0; t < reduced.size(); ++t) {
-    for (std::uint32_t i = reduced.starts[t]; i < reduced.starts[t + 1]; ++i)
-      levelOne[reduced.entries[i]].holdings.push_back({static_cast<std::uint32_t>(t), reduced.counts[i]});
-  }
-}
-
-void ReducedTransactions::add(std::vector<std::uint32_t>& held) {
-  std::sort(held.begin(), held.end());
-  for (std::size_t i = 0; i < held.size();) {
-    std::size_t end = i + 1;
-    while (end < held.size() && held[end] == held[i]) ++end;
-    entries.push_back(held[i]);
-    counts.push_back(static_cast<std::uint32_t>(end - i));
-    i = end;
-  }
-  starts.push_back(static_cast<std::uint32_t>(entries.size()));
+Counting cheapestCounting(const std::vector<LevelEntry>& level, std::uint32_t transactionCount) {
+  return countingCost(level, transactionCount, Counting::kBitsets) <
+                 countingCost(level, transactionCount, Counting::kPairCounters)
+             ? Counting::kBitsets
+             : Counting::kPairCounters;
 }
 
 std::uint64_t candidateCount(const std::vector<LevelEntry>& level) {
@@ -404,7 +290,7 @@ std::uint64_t candidateCount(const std::vector<LevelEntry>& level) {
 
 void countCandidates(const std::vector<LevelEntry>& level, std::uint32_t transactionCount, Counting counting,
                      std::uint32_t threshold, bool everyCandidate, const CandidateVisit& visit) {
-  if (counting == Counting::kCheapest || counting == Counting::kPairTriangle)
+  if (counting != Counting::kBitsets && counting != Counting::kPairCounters)
     counting = cheapestCounting(level, transactionCount);
   if (counting == Counting::kBitsets) {
     forEachJoinGroup(level, [&](std::size_t first, std::size_t last) {

@@ -1,7 +1,8 @@
-// The ways of counting the candidates of one Apriori level: bitsets, pair counters, and for
-// level 2 a triangle of counters over the transactions themselves.
+// The ways of counting the candidates of one Apriori level from the transactions that hold each
+// itemset of the level before: bitsets and pair counters.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -31,24 +32,33 @@ struct LevelEntry {
 };
 
 /// How a level's candidates are counted. Each gives every candidate the support the method defines.
-/// kPairTriangle counts level 2 only (it needs the transactions reduced to their frequent items);
-/// chosen for a later level it means kCheapest.
-enum class Counting { kCheapest, kBitsets, kPairCounters, kPairTriangle };
+/// kBitsets and kPairCounters read the transactions that hold each itemset of the level before;
+/// kTransactionWalk reads the transactions themselves (transaction_walk.hpp), which the miner
+/// keeps for the levels it computed itself (for another level it means kCheapest).
+enum class Counting { kCheapest, kBitsets, kPairCounters, kTransactionWalk };
 
-/// The transactions with items, each reduced to the level-1 entries it holds: their indices in
-/// ascending order, each once, with how often the transaction holds it.
-struct ReducedTransactions {
-  std::vector<std::uint32_t> entries;
-  std::vector<std::uint32_t> counts;     // by place in entries: 1 or more
-  std::vector<std::uint32_t> starts{0};  // transaction t: entries[starts[t], starts[t + 1])
-
-  std::size_t size() const { return starts.size() - 1; }
-  /// Adds the next transaction, the entries it holds in any order with repeats; sorts `held`.
-  void add(std::vector<std::uint32_t>& held);
-};
-
-/// The way that costs least for `level` by an estimate of the work each does (see the .cpp).
+/// The way that costs least for `level` by an estimate of the work each does (see the .cpp):
+/// kBitsets or kPairCounters.
 Counting cheapestCounting(const std::vector<LevelEntry>& level, std::uint32_t transactionCount);
+
+/// The estimated work of counting `level` by kBitsets or kPairCounters, in simple steps; infinite
+/// for bitsets that would not fit. An entry without holdings or bits (its transactions not yet
+/// listed) is taken as held once by as many transactions as its support.
+double countingCost(const std::vector<LevelEntry>& level, std::uint32_t transactionCount, Counting counting);
+
+/// Calls group(first, last) for every run of entries that share all but their last item and hold
+/// `smallest` or more (two: the entries that join with each other). Entries of different runs
+/// never join.
+template <class Group>
+void forEachJoinGroup(const std::vector<LevelEntry>& level, Group group, std::size_t smallest = 2) {
+  for (std::size_t first = 0; first < level.size();) {
+    const std::vector<ItemId>& head = level[first].items;
+    std::size_t last = first + 1;
+    while (last < level.size() && std::equal(head.begin(), head.end() - 1, level[last].items.begin())) ++last;
+    if (last - first >= smallest) group(first, last);
+    first = last;
+  }
+}
 
 /// How many candidates joining `level` gives: m (m - 1) / 2 for every join group of m entries.
 std::uint64_t candidateCount(const std::vector<LevelEntry>& level);
@@ -66,18 +76,5 @@ using CandidateVisit =
 /// `threshold` and, when `everyCandidate`, for the others too.
 void countCandidates(const std::vector<LevelEntry>& level, std::uint32_t transactionCount, Counting counting,
                      std::uint32_t threshold, bool everyCandidate, const CandidateVisit& visit);
-
-/// Whether the triangle of counters suits level 2 of `members` level-1 entries over `reduced`: its
-/// counters fit, and walking the pairs each transaction holds costs less than ANDing the bitsets
-/// of every pair (as for dense data, where bitsets count 64 transactions a step).
-bool pairTriangleSuits(const ReducedTransactions& reduced, std::size_t members);
-
-/// Counts level 2 from `reduced` with one counter per pair of the `members` level-1 entries, and
-/// calls `visit` as countCandidates does (first < second are entry indices, in lexicographic order).
-void countPairsByTriangle(const ReducedTransactions& reduced, std::size_t members, std::uint32_t threshold,
-                          bool everyCandidate, const CandidateVisit& visit);
-
-/// Gives every level-1 entry the holdings that `reduced` lists, for the engines that need them.
-void fillHoldings(std::vector<LevelEntry>& levelOne, const ReducedTransactions& reduced);
 
 }  // namespace itemsets

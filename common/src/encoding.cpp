@@ -137,7 +137,7 @@ struct GbkToUtf8::Platform {
   Converter converter = gbkToUtf8Converter();
 };
 
-GbkToUtf8::GbkToUtf8() : platform(std::make_unique<Platform>()) {}
+GbkToUtf8::GbkToUtf8() = default;
 GbkToUtf8::~GbkToUtf8() = default;
 
 std::size_t GbkToUtf8::convert(std::string_view gbk, std::string& utf8, bool final) {
@@ -158,6 +158,7 @@ std::size_t GbkToUtf8::convert(std::string_view gbk, std::string& utf8, bool fin
     while (end + 1 < gbk.size() && isGbkLead(byteAt(gbk, end)) && isGbkTrail(byteAt(gbk, end + 1))) end += 2;
     if (end > i) {
       const std::string_view run = gbk.substr(i, end - i);
+      if (!platform) platform = std::make_unique<Platform>();  // opened at the first character
       if (!platform->converter.run(run, utf8)) {
         // Some pair of the run has no character: one pair at a time.
         for (std::size_t pair = 0; pair < run.size(); pair += 2) {
@@ -183,7 +184,7 @@ struct Utf8ToGbk::Platform {
   Converter converter = utf8ToGbkConverter();
 };
 
-Utf8ToGbk::Utf8ToGbk() : platform(std::make_unique<Platform>()) {}
+Utf8ToGbk::Utf8ToGbk() = default;
 Utf8ToGbk::~Utf8ToGbk() = default;
 
 Utf8ToGbk::Result Utf8ToGbk::convert(std::string_view utf8, std::string& gbk, bool final) {
@@ -204,6 +205,7 @@ Utf8ToGbk::Result Utf8ToGbk::convert(std::string_view utf8, std::string& gbk, bo
     }
     if (end > i) {
       const std::string_view run = utf8.substr(i, end - i);
+      if (!platform) platform = std::make_unique<Platform>();  // opened at the first character
       if (!platform->converter.run(run, gbk)) {
         // Find the character that GBK lacks; convert those before it.
         std::size_t at = 0;

@@ -179,8 +179,11 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
   const std::uint64_t failuresBefore = outputFileFailures();
 
   const char* variable = std::getenv("SUITE_TEXT");
-  const std::optional<TextMode> mode =
-      chooseTextMode(variable ? std::optional<std::string_view>(variable) : std::nullopt, charsetForRun());
+  // The locale is asked only when the variable leaves the choice to it.
+  const bool named =
+      variable != nullptr && (std::string_view(variable) == "gbk" || std::string_view(variable) == "utf-8");
+  const std::optional<TextMode> mode = chooseTextMode(
+      variable ? std::optional<std::string_view>(variable) : std::nullopt, named ? "" : charsetForRun());
   if (!mode) {
     std::cerr << info.name << ": SUITE_TEXT=" << variable << " is not a text mode; use " << kTextModeValues
               << '\n';

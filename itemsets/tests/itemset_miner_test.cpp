@@ -234,7 +234,7 @@ TEST(NextLevel, AgreesWithTheLiteralCountOnRandomTransactions) {
     // Each way of counting, and the choice between them, on the same table.
     for (const itemsets::Counting counting :
          {itemsets::Counting::kCheapest, itemsets::Counting::kBitsets, itemsets::Counting::kPairCounters,
-          itemsets::Counting::kPairTriangle}) {
+          itemsets::Counting::kTransactionWalk}) {
       SCOPED_TRACE("run " + std::to_string(run) + ", counting " + std::to_string(static_cast<int>(counting)));
       ItemsetMiner miner = minerOf(rows, minSupport);
       miner.counting = counting;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/random.hpp"
+#include "transaction_walk.hpp"
 
 using itemsets::Counting;
 using itemsets::Holding;
@@ -50,26 +51,48 @@ LevelEntry entry(std::vector<itemsets::ItemId> items, Holdings holdings) {
 
 const Counting kEngines[] = {Counting::kBitsets, Counting::kPairCounters};
 
-// The visits of the triangle over `reduced`, in the form of visits().
-std::vector<Visit> triangleVisits(const itemsets::ReducedTransactions& reduced, std::size_t members,
-                                  std::uint32_t threshold, bool everyCandidate) {
+// The visits of the transaction walk over `rows` (each a transaction as the level-1 entries it
+// holds, repeats written out, in any order), in the form of visits(): kept children carry their
+// support only. Items are numbered as level-1 entries, so an item is its own entry.
+std::vector<Visit> walkVisits(const std::vector<LevelEntry>& level,
+                              std::vector<std::vector<std::uint32_t>> rows, std::size_t levelOneSize,
+                              std::uint32_t threshold, bool everyCandidate) {
+  itemsets::WalkedTransactions walked;
+  for (std::vector<std::uint32_t>& row : rows) walked.reduced.add(row);
+  walked.levelOneSize = levelOneSize;
+  for (std::uint32_t e = 0; e < levelOneSize; ++e) walked.entryOf.push_back(e);
+  itemsets::trimForNextLevel(level, walked);
   std::vector<Visit> seen;
-  itemsets::countPairsByTriangle(
-      reduced, members, threshold, everyCandidate,
+  itemsets::countByTransactionWalk(
+      level, walked, threshold, everyCandidate,
       [&](std::size_t a, std::size_t b, std::uint32_t support, LevelEntry&& child) {
         EXPECT_EQ(child.support, support);
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
-        for (const Holding& h : child.holdings) pairs.emplace_back(h.transaction, h.count);
-        seen.emplace_back(a, b, support, pairs);
+        EXPECT_TRUE(child.holdings.empty() && child.bits.empty());
+        seen.emplace_back(a, b, support, std::vector<std::pair<std::uint32_t, std::uint32_t>>{});
       });
   return seen;
 }
 
-// Transactions as the level-1 entries they hold, one list per transaction, repeats written out.
-itemsets::ReducedTransactions reducedOf(std::vector<std::vector<std::uint32_t>> rows) {
-  itemsets::ReducedTransactions reduced;
-  for (std::vector<std::uint32_t>& row : rows) reduced.add(row);
-  return reduced;
+// `expected` without the holdings, as the walk reports it.
+std::vector<Visit> withoutHoldings(std::vector<Visit> expected) {
+  for (Visit& v : expected) std::get<3>(v).clear();
+  return expected;
+}
+
+// The holdings that fillHoldingsByWalk gives `level` over `rows`, entry by entry.
+std::vector<std::vector<std::pair<std::uint32_t, std::uint32_t>>> walkedHoldings(
+    std::vector<LevelEntry> level, std::vector<std::vector<std::uint32_t>> rows, std::size_t levelOneSize) {
+  itemsets::WalkedTransactions walked;
+  for (std::vector<std::uint32_t>& row : rows) walked.reduced.add(row);
+  walked.levelOneSize = levelOneSize;
+  for (std::uint32_t e = 0; e < levelOneSize; ++e) walked.entryOf.push_back(e);
+  itemsets::fillHoldingsByWalk(level, walked);
+  std::vector<std::vector<std::pair<std::uint32_t, std::uint32_t>>> all;
+  for (const LevelEntry& e : level) {
+    all.emplace_back();
+    for (const Holding& h : e.holdings) all.back().emplace_back(h.transaction, h.count);
+  }
+  return all;
 }
 
 }  // namespace
@@ -108,45 +131,71 @@ TEST(CountCandidates, CountsEachPairByTheSmallerCountPerTransaction) {
       EXPECT_EQ(visits(level, 4, engine, c.threshold, c.everyCandidate), c.expected);
     }
   }
-  // The same transactions reduced to their entries (given in any order), counted by the triangle.
-  const itemsets::ReducedTransactions reduced = reducedOf({{0, 1, 0}, {1, 0, 0, 1, 0}, {2, 0, 1}, {2}});
+  // The same transactions as the entries they hold (in any order), counted by the walk.
+  const std::vector<std::vector<std::uint32_t>> rows = {{0, 1, 0}, {1, 0, 0, 1, 0}, {2, 0, 1}, {2}};
+  const std::vector<LevelEntry> levelOne = {entry({0}, {}), entry({1}, {}), entry({2}, {})};
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.what) + ", triangle");
-    EXPECT_EQ(triangleVisits(reduced, 3, c.threshold, c.everyCandidate), c.expected);
+    SCOPED_TRACE(std::string(c.what) + ", walk");
+    EXPECT_EQ(walkVisits(levelOne, rows, 3, c.threshold, c.everyCandidate), withoutHoldings(c.expected));
   }
   // And the holdings of level 1 read back from them.
-  std::vector<LevelEntry> levelOne = {entry({0}, {}), entry({1}, {}), entry({2}, {})};
-  itemsets::fillHoldings(levelOne, reduced);
-  for (std::size_t e = 0; e < level.size(); ++e) {
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> got;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> want;
-    for (const Holding& h : levelOne[e].holdings) got.emplace_back(h.transaction, h.count);
-    for (const Holding& h : level[e].holdings) want.emplace_back(h.transaction, h.count);
-    EXPECT_EQ(got, want) << "entry " << e;
+  std::vector<std::vector<std::pair<std::uint32_t, std::uint32_t>>> want;
+  for (const LevelEntry& e : level) {
+    want.emplace_back();
+    for (const Holding& h : e.holdings) want.back().emplace_back(h.transaction, h.count);
   }
+  EXPECT_EQ(walkedHoldings(levelOne, rows, 3), want);
 }
 
 // Four entries, five transactions without repeats: t0: 0 1 2 3, t1: 0 1, t2: 1 3, t3: 0 1 3, t4: 2.
 // Pairs: (0, 1) = t0, t1, t3 = 3; (0, 2) = t0 = 1; (0, 3) = t0, t3 = 2; (1, 2) = t0 = 1;
-// (1, 3) = t0, t2, t3 = 3; (2, 3) = t0 = 1. At threshold 2 the triangle keeps (0, 1), (0, 3), (1, 3),
+// (1, 3) = t0, t2, t3 = 3; (2, 3) = t0 = 1. At threshold 2 the walk keeps (0, 1), (0, 3), (1, 3),
 // row by row, the order of the candidates.
-TEST(CountPairsByTriangle, KeepsThePairsOfEveryRowInOrder) {
-  const itemsets::ReducedTransactions reduced = reducedOf({{0, 1, 2, 3}, {0, 1}, {1, 3}, {0, 1, 3}, {2}});
-  const std::vector<Visit> expected = {
-      {0, 1, 3, {{0, 1}, {1, 1}, {3, 1}}}, {0, 3, 2, {{0, 1}, {3, 1}}}, {1, 3, 3, {{0, 1}, {2, 1}, {3, 1}}}};
-  EXPECT_EQ(triangleVisits(reduced, 4, 2, false), expected);
-  EXPECT_EQ(triangleVisits(reduced, 4, 4, false), std::vector<Visit>{});
+TEST(CountByTransactionWalk, KeepsThePairsOfEveryRowInOrder) {
+  const std::vector<std::vector<std::uint32_t>> rows = {{0, 1, 2, 3}, {0, 1}, {1, 3}, {0, 1, 3}, {2}};
+  const std::vector<LevelEntry> levelOne = {entry({0}, {}), entry({1}, {}), entry({2}, {}), entry({3}, {})};
+  const std::vector<Visit> expected = {{0, 1, 3, {}}, {0, 3, 2, {}}, {1, 3, 3, {}}};
+  EXPECT_EQ(walkVisits(levelOne, rows, 4, 2, false), expected);
+  EXPECT_EQ(walkVisits(levelOne, rows, 4, 4, false), std::vector<Visit>{});
 }
 
-// The choice of the triangle: 64 transactions that all hold 5 entries walk 64 x 10 = 640 pairs, two
-// passes 1,280 steps, against 1 word x (5 + 10) = 15 for bitsets; 10,000 transactions each holding
-// 2 of 100 entries walk 10,000 pairs, 20,000 steps, against 157 words x (100 + 4,950) = 792,850.
-TEST(CountPairsByTriangle, SuitsSparseTransactionsOnly) {
-  std::vector<std::vector<std::uint32_t>> dense(64, {0, 1, 2, 3, 4});
-  EXPECT_FALSE(itemsets::pairTriangleSuits(reducedOf(dense), 5));
+// The choice of the walk: 64 transactions that all hold 5 entries walk 64 x (10 pairs + 5) = 960
+// steps, against 1 word x (5 + 10) = 15 for bitsets; 10,000 transactions each holding 2 of 100
+// entries walk 10,000 x (1 + 2) = 30,000 steps, against 157 words x (100 + 4,950) = 792,850 for
+// bitsets and 4 x (20,000 + 20,000 x 20,000 / 20,000) = 160,000 for pair counters.
+TEST(TransactionWalkCost, SuitsSparseTransactionsOnly) {
+  const auto walkCost = [](const std::vector<std::vector<std::uint32_t>>& rows) {
+    itemsets::WalkedTransactions walked;
+    for (std::vector<std::uint32_t> row : rows) walked.reduced.add(row);
+    return itemsets::transactionWalkCost(walked, 2);
+  };
+  const auto levelOne = [](std::uint32_t entries, std::uint32_t support) {
+    std::vector<LevelEntry> level;
+    for (itemsets::ItemId i = 0; i < entries; ++i) level.push_back({{i}, support, {}, {}});
+    return level;
+  };
+  const std::vector<std::vector<std::uint32_t>> dense(64, {0, 1, 2, 3, 4});
+  EXPECT_EQ(walkCost(dense), 960);
+  EXPECT_EQ(itemsets::countingCost(levelOne(5, 64), 64, Counting::kBitsets), 15);
   std::vector<std::vector<std::uint32_t>> sparse;
   for (std::uint32_t t = 0; t < 10000; ++t) sparse.push_back({t % 50, 50 + t % 50});
-  EXPECT_TRUE(itemsets::pairTriangleSuits(reducedOf(sparse), 100));
+  EXPECT_EQ(walkCost(sparse), 30000);
+  EXPECT_EQ(itemsets::countingCost(levelOne(100, 200), 10000, Counting::kBitsets), 792850);
+  EXPECT_EQ(itemsets::countingCost(levelOne(100, 200), 10000, Counting::kPairCounters), 160000);
+}
+
+// Level 3 with repeats: (a, b) and (a, c) join. t0: a a b b c, t1: a a a b b c c, t2: b c (no a).
+// The share of (a, b, c) is the smallest count of its three items: t0 min(2, 2, 1) = 1, t1
+// min(3, 2, 2) = 2, so its support is 3. Holdings of level 2: (a, b) t0 min(2, 2) = 2, t1
+// min(3, 2) = 2; (a, c) t0 1, t1 2.
+TEST(CountByTransactionWalk, TakesTheSmallestCountOverPrefixAndMembers) {
+  const std::vector<std::vector<std::uint32_t>> rows = {{0, 0, 1, 1, 2}, {0, 0, 0, 1, 1, 2, 2}, {1, 2}};
+  const std::vector<LevelEntry> levelTwo = {entry({0, 1}, {}), entry({0, 2}, {})};
+  EXPECT_EQ(walkVisits(levelTwo, rows, 3, 3, false), (std::vector<Visit>{{0, 1, 3, {}}}));
+  EXPECT_EQ(walkVisits(levelTwo, rows, 3, 4, true), (std::vector<Visit>{{0, 1, 3, {}}}));
+  EXPECT_EQ(walkedHoldings(levelTwo, rows, 3),
+            (std::vector<std::vector<std::pair<std::uint32_t, std::uint32_t>>>{{{0, 2}, {1, 2}},
+                                                                               {{0, 1}, {1, 2}}}));
 }
 
 // Level 2 with two join groups: {(a, b), (a, c), (a, d)} share a, {(b, c)} stands alone and joins
@@ -165,6 +214,9 @@ TEST(CountCandidates, JoinsOnlyWithinAGroupOfEqualPrefixes) {
     EXPECT_EQ(visits(level, 5, engine, 2, false), expected);
     EXPECT_EQ(itemsets::candidateCount(level), 3u);
   }
+  const std::vector<std::vector<std::uint32_t>> rows = {
+      {0, 1, 2, 3}, {0, 1, 2}, {0, 2, 3}, {1, 2}, {0, 1, 3}};
+  EXPECT_EQ(walkVisits(level, rows, 4, 2, false), withoutHoldings(expected));
 }
 
 // Counts above one layer of bits: t0 holds (x) 5 times and (y) 3 times, t70 (past the first word)

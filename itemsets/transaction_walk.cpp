@@ -1,0 +1,289 @@
+// The transaction walk: each transaction, reduced to its frequent items, is led through a prefix
+// tree of the level's join groups, and adds to the counter of every candidate it holds.
+#include "transaction_walk.hpp"
+
+#include <algorithm>
+#include <limits>
+
+namespace itemsets {
+
+namespace {
+
+constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+
+// The most counters, and lookups, the walk may take (32 MB each); past it the level is counted
+// another way.
+constexpr std::uint64_t kMostCounters = std::uint64_t{1} << 23;
+
+// The join groups of a level as a prefix tree over level-1 entry numbers. A node at depth d stands
+// for the first d items shared by the prefixes below it; the nodes at depth k - 2 are the groups
+// themselves (for level 2 the root is the one group). Each node has a row of lookups by level-1
+// entry: the child of that item, or at a group the member with that last item.
+struct PrefixTree {
+  struct Group {
+    std::size_t first = 0;  // the group's entries: level[first, first + memberCount)
+    std::uint32_t memberCount = 0;
+    std::uint64_t counters = 0;  // the group's first counter: a row of memberCount per member
+  };
+  std::size_t width;                   // the number of level-1 entries: the length of a row
+  std::vector<std::uint32_t> lookup;   // node n, entry e: lookup[n * width + e], a child node or member + 1
+  std::vector<std::uint32_t> groupOf;  // by node: its group, or kNone above the groups
+  std::vector<Group> groups;
+  std::uint64_t counterCount = 0;  // a square of members by members, group after group
+
+  /// The groups of `smallest` or more entries.
+  PrefixTree(const std::vector<LevelEntry>& level, const WalkedTransactions& transactions,
+             std::size_t smallest)
+      : width(transactions.levelOneSize) {
+    forEachJoinGroup(
+        level,
+        [&](std::size_t first, std::size_t last) {
+          const auto count = static_cast<std::uint32_t>(last - first);
+          groups.push_back({first, count, counterCount});
+          counterCount += std::uint64_t{count} * count;
+        },
+        smallest);
+    if (groups.empty()) return;
+    const std::size_t depth = level.front().items.size() - 1;
+    const auto item = [&](std::size_t entry, std::size_t d) {
+      return transactions.entryOf[level[entry].items[d]];
+    };
+    // Groups come in the order of their prefixes, so the groups below a node form a range, which
+    // the next prefix item splits among its children.
+    struct Pending {
+      std::uint32_t node;
+      std::size_t firstGroup;
+      std::size_t lastGroup;
+      std::size_t depth;
+    };
+    std::vector<Pending> pending = {{0, 0, groups.size(), 0}};
+    groupOf.push_back(kNone);
+    while (!pending.empty()) {
+      const Pending p = pending.back();
+      pending.pop_back();
+      lookup.resize(groupOf.size() * width, 0);
+      std::uint32_t* row = lookup.data() + p.node * width;
+      if (p.depth == depth) {
+        const Group& group = groups[p.firstGroup];  // distinct prefixes: one group
+        groupOf[p.node] = static_cast<std::uint32_t>(p.firstGroup);
+        for (std::uint32_t m = 0; m < group.memberCount; ++m) row[item(group.first + m, depth)] = m + 1;
+        continue;
+      }
+      for (std::size_t g = p.firstGroup; g < p.lastGroup;) {
+        const std::uint32_t next = item(groups[g].first, p.depth);
+        std::size_t end = g + 1;
+        while (end < p.lastGroup && item(groups[end].first, p.depth) == next) ++end;
+        const auto child = static_cast<std::uint32_t>(groupOf.size());
+        groupOf.push_back(kNone);
+        lookup.resize(groupOf.size() * width, 0);
+        lookup[p.node * width + next] = child + 1;
+        pending.push_back({child, g, end, p.depth + 1});
+        g = end;
+      }
+    }
+  }
+
+  /// How many nodes the tree of `level` has at most.
+  static std::uint64_t mostNodes(const std::vector<LevelEntry>& level) {
+    std::uint64_t groupCount = 0;
+    forEachJoinGroup(level, [&](std::size_t, std::size_t) { ++groupCount; });
+    return 1 + groupCount * (level.empty() ? 0 : level.front().items.size() - 1);
+  }
+};
+
+// Leads transactions through a prefix tree. For a transaction (its entries ascending with their
+// counts) every path of the tree whose items it holds leads to a group; `atGroup` then receives the
+// group's members that it holds after the path, as places among the members, each with the
+// transaction's share of prefix + member: the smallest count of those items there.
+class Walker {
+ public:
+  Walker(const PrefixTree& tree, const ReducedTransactions& reduced) : tree(tree), reduced(reduced) {
+    std::size_t longest = 0;
+    for (std::size_t t = 0; t < reduced.size(); ++t)
+      longest = std::max<std::size_t>(longest, reduced.starts[t + 1] - reduced.starts[t]);
+    held.resize(longest);
+    heldCount.resize(longest);
+  }
+
+  /// Walks the transactions that hold `fewest` entries or more.
+  template <class AtGroup>
+  void walk(std::size_t fewest, AtGroup atGroup) {
+    if (tree.groups.empty()) return;
+    for (std::size_t t = 0; t < reduced.size(); ++t) {
+      entries = reduced.entries.data() + reduced.starts[t];
+      counts = reduced.counts.data() + reduced.starts[t];
+      length = reduced.starts[t + 1] - reduced.starts[t];
+      if (length < fewest) continue;
+      visit(0, 0, kNone, [&](const PrefixTree::Group& group, std::size_t found) {
+        atGroup(static_cast<std::uint32_t>(t), group, held.data(), heldCount.data(), found);
+      });
+    }
+  }
+
+ private:
+  template <class AtGroup>
+  void visit(std::uint32_t node, std::size_t from, std::uint32_t least, const AtGroup& atGroup) {
+    const std::uint32_t* row = tree.lookup.data() + node * tree.width;
+    if (const std::uint32_t group = tree.groupOf[node]; group != kNone) {
+      std::size_t found = 0;
+      for (std::size_t j = from; j < length; ++j) {
+        if (const std::uint32_t member = row[entries[j]]; member != 0) {
+          held[found] = member - 1;
+          heldCount[found++] = std::min(least, counts[j]);
+        }
+      }
+      if (found > 0) atGroup(tree.groups[group], found);
+      return;
+    }
+    for (std::size_t j = from; j < length; ++j) {
+      if (const std::uint32_t child = row[entries[j]]; child != 0)
+        visit(child - 1, j + 1, std::min(least, counts[j]), atGroup);
+    }
+  }
+
+  const PrefixTree& tree;
+  const ReducedTransactions& reduced;
+  const std::uint32_t* entries = nullptr;  // the transaction being walked
+  const std::uint32_t* counts = nullptr;
+  std::size_t length = 0;
+  std::vector<std::uint32_t> held;  // at a group: the members found, and their counts
+  std::vector<std::uint32_t> heldCount;
+};
+
+}  // namespace
+
+void trimForNextLevel(const std::vector<LevelEntry>& level, WalkedTransactions& transactions) {
+  const std::size_t k = level.empty() ? 0 : level.front().items.size() + 1;
+  std::vector<char> used(transactions.levelOneSize, 0);  // by level-1 entry
+  forEachJoinGroup(level, [&](std::size_t first, std::size_t last) {
+    for (std::size_t e = first; e < last; ++e) {
+      for (const ItemId item : level[e].items) used[transactions.entryOf[item]] = 1;
+    }
+  });
+  // Where every entry is used, transactions too short for a candidate are simply passed over.
+  if (std::all_of(used.begin(), used.end(), [](char u) { return u != 0; })) return;
+  ReducedTransactions& reduced = transactions.reduced;
+  std::uint32_t written = 0;
+  std::uint32_t start = 0;
+  for (std::size_t t = 0; t < reduced.size(); ++t) {
+    const std::uint32_t end = reduced.starts[t + 1];
+    const std::uint32_t kept = written;
+    for (std::uint32_t i = start; i < end; ++i) {
+      // Every entry is written, and the place moves on past the used ones only.
+      const std::uint32_t entry = reduced.entries[i];
+      reduced.entries[written] = entry;
+      reduced.counts[written] = reduced.counts[i];
+      written += static_cast<std::uint32_t>(used[entry]);
+    }
+    if (written - kept < k) written = kept;
+    start = end;
+    reduced.starts[t + 1] = written;
+  }
+  reduced.entries.resize(written);
+  reduced.counts.resize(written);
+}
+
+double transactionWalkCost(const WalkedTransactions& transactions, std::size_t k) {
+  const ReducedTransactions& reduced = transactions.reduced;
+  std::vector<std::uint64_t> ofLength;  // how many transactions hold each number of entries
+  for (std::size_t t = 0; t < reduced.size(); ++t) {
+    const std::size_t length = reduced.starts[t + 1] - reduced.starts[t];
+    if (length >= ofLength.size()) ofLength.resize(length + 1, 0);
+    ++ofLength[length];
+  }
+  double steps = 0;
+  for (std::size_t length = k; length < ofLength.size(); ++length) {
+    double subsets = 1;  // length choose k
+    for (std::size_t i = 0; i < k; ++i)
+      subsets = subsets * static_cast<double>(length - i) / static_cast<double>(i + 1);
+    steps += static_cast<double>(ofLength[length]) * (subsets + static_cast<double>(length));
+  }
+  return steps;
+}
+
+// Each group keeps a triangle of counters, one per pair of its members. A transaction that holds
+// the group's prefix and members a < b holds the candidate prefix + a + b, and adds to its counter
+// the smallest count of its items there: summed over the transactions, the candidate's support as
+// the method defines it. The counters are read back group by group and row by row, the order of
+// the candidates.
+bool transactionWalkFits(const std::vector<LevelEntry>& level, const WalkedTransactions& transactions) {
+  std::uint64_t squares = 0;
+  forEachJoinGroup(level,
+                   [&](std::size_t first, std::size_t last) { squares += (last - first) * (last - first); });
+  return squares <= kMostCounters &&
+         PrefixTree::mostNodes(level) * transactions.levelOneSize <= kMostCounters;
+}
+
+void countByTransactionWalk(const std::vector<LevelEntry>& level, const WalkedTransactions& transactions,
+                            std::uint32_t threshold, bool everyCandidate, const CandidateVisit& visit) {
+  if (level.empty()) return;
+  const PrefixTree tree(level, transactions, 2);
+  std::vector<std::uint32_t> counters(tree.counterCount, 0);
+  Walker walker(tree, transactions.reduced);
+  const std::size_t k = level.front().items.size() + 1;
+  walker.walk(k, [&](std::uint32_t, const PrefixTree::Group& group, const std::uint32_t* held,
+                     const std::uint32_t* count, std::size_t found) {
+    const std::uint64_t m = group.memberCount;
+    for (std::size_t i = 0; i + 1 < found; ++i) {
+      // Row a holds the pairs (a, b); only b > a are used.
+      const std::uint64_t a = held[i];
+      std::uint32_t* row = counters.data() + group.counters + a * m;
+      if (count[i] == 1) {
+        for (std::size_t j = i + 1; j < found; ++j) ++row[held[j]];  // every count is at least 1
+      } else {
+        for (std::size_t j = i + 1; j < found; ++j) row[held[j]] += std::min(count[i], count[j]);
+      }
+    }
+  });
+  for (const PrefixTree::Group& group : tree.groups) {
+    for (std::size_t a = 0; a < group.memberCount; ++a) {
+      for (std::size_t b = a + 1; b < group.memberCount; ++b) {
+        const std::uint32_t support = counters[group.counters + a * group.memberCount + b];
+        if ((support < threshold || support == 0) && !everyCandidate) continue;
+        LevelEntry child;
+        child.support = support;
+        visit(group.first + a, group.first + b, support, std::move(child));
+      }
+    }
+  }
+}
+
+void fillHoldingsByWalk(std::vector<LevelEntry>& level, const WalkedTransactions& transactions) {
+  for (LevelEntry& entry : level) entry.holdings.clear();
+  if (level.empty()) return;
+  const PrefixTree tree(level, transactions, 1);
+  Walker walker(tree, transactions.reduced);
+  // An entry is its group's prefix and one member: a transaction that reaches the group and holds
+  // the member holds the entry.
+  walker.walk(level.front().items.size(),
+              [&](std::uint32_t t, const PrefixTree::Group& group, const std::uint32_t* held,
+                  const std::uint32_t* count, std::size_t found) {
+                for (std::size_t i = 0; i < found; ++i)
+                  level[group.first + held[i]].holdings.push_back({t, count[i]});
+              });
+}
+
+void ReducedTransactions::add(std::vector<std::uint32_t>& held) {
+  // Insertion sort: a transaction holds few items, and this runs once for each.
+  for (std::size_t i = 1; i < held.size(); ++i) {
+    const std::uint32_t entry = held[i];
+    std::size_t j = i;
+    for (; j > 0 && held[j - 1] > entry; --j) held[j] = held[j - 1];
+    held[j] = entry;
+  }
+  std::size_t at = entries.size();
+  entries.resize(at + held.size());
+  counts.resize(at + held.size());
+  for (std::size_t i = 0; i < held.size(); ++at) {
+    std::size_t end = i + 1;
+    while (end < held.size() && held[end] == held[i]) ++end;
+    entries[at] = held[i];
+    counts[at] = static_cast<std::uint32_t>(end - i);
+    i = end;
+  }
+  entries.resize(at);
+  counts.resize(at);
+  starts.push_back(static_cast<std::uint32_t>(at));
+}
+
+}  // namespace itemsets

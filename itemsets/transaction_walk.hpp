@@ -1,0 +1,61 @@
+// Counting the candidates of a level by walking each transaction through a prefix tree of the
+// level's join groups: the engine for sparse data, where a transaction holds few itemsets.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "support_counting.hpp"
+
+namespace itemsets {
+
+/// The transactions with items, each reduced to the level-1 entries it holds: their indices in
+/// ascending order, each once, with how often the transaction holds it.
+struct ReducedTransactions {
+  std::vector<std::uint32_t> entries;
+  std::vector<std::uint32_t> counts;     // by place in entries: 1 or more
+  std::vector<std::uint32_t> starts{0};  // transaction t: entries[starts[t], starts[t + 1])
+
+  std::size_t size() const { return starts.size() - 1; }
+  /// Adds the next transaction, the entries it holds in any order with repeats; sorts `held`.
+  void add(std::vector<std::uint32_t>& held);
+};
+
+/// The transactions reduced to level 1 and what the walk needs to read
+/// a level in their terms: `entryOf[item]` is the place of an ItemId among the level-1 entries.
+struct WalkedTransactions {
+  ReducedTransactions reduced;
+  std::vector<std::uint32_t> entryOf;  // by ItemId; only frequent items are ever looked up
+  std::size_t levelOneSize = 0;        // the number of level-1 entries
+};
+
+/// Drops from every transaction the entries that no candidate of the next level can hold: those
+/// outside every join group of two or more in `level`; a transaction left with fewer items than
+/// a candidate has is emptied (when nothing is dropped, it stays as it is: the walk passes over it
+/// all the same). Counts of the remaining entries are unchanged, so every later count is too (a
+/// candidate's items all come from such groups).
+void trimForNextLevel(const std::vector<LevelEntry>& level, WalkedTransactions& transactions);
+
+/// The estimated cost, in the simple steps of countingCost, of walking `transactions` (trimmed)
+/// for the candidates of k items: per transaction its k-item subsets (an upper bound of the
+/// candidates it holds) and one step per entry.
+double transactionWalkCost(const WalkedTransactions& transactions, std::size_t k);
+
+/// Whether the walk's counters (a square per join group) and lookups for the candidates of `level`
+/// fit (32 MB each).
+bool transactionWalkFits(const std::vector<LevelEntry>& level, const WalkedTransactions& transactions);
+
+/// Counts every candidate of `level` (as countCandidates defines them) over `transactions`, trimmed
+/// for it, and calls `visit` as countCandidates does, except that kept children carry no holdings
+/// (their support only): the walk does not need them, and fillHoldingsByWalk gives them when a
+/// later level counts another way. The counters must fit.
+void countByTransactionWalk(const std::vector<LevelEntry>& level, const WalkedTransactions& transactions,
+                            std::uint32_t threshold, bool everyCandidate, const CandidateVisit& visit);
+
+/// Gives every entry of `level` its holdings in `transactions` (transaction t as in countCandidates)
+/// as trimmed for the next level: the transactions that can hold a candidate of that level, which
+/// is all that counting the candidates reads of the holdings.
+void fillHoldingsByWalk(std::vector<LevelEntry>& level, const WalkedTransactions& transactions);
+
+}  // namespace itemsets
