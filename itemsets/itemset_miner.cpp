@@ -118,11 +118,18 @@ SupportMap ItemsetMiner::nextLevel(const SupportMap& previous, std::int32_t k, s
   bool byWalk = false;
   if (fromLast) trimForNextLevel(lastEntries, walked);
   if (fromLast && transactionWalkFits(lastEntries, walked)) {
-    byWalk = counting == Counting::kTransactionWalk ||
-             (counting == Counting::kCheapest &&
-              transactionWalkCost(walked, static_cast<std::size_t>(k)) <
-                  std::min(countingCost(lastEntries, ranks.transactionsWithItems, Counting::kBitsets),
-                           countingCost(lastEntries, ranks.transactionsWithItems, Counting::kPairCounters)));
+    // The walk and the pair counters do the same work per pair of itemsets that a transaction
+    // holds, so either estimate of it may stand for the walk's; on top the walk looks up every
+    // entry of the transactions. The other ways, when they must list the level's transactions
+    // first, do that walk too and write a holding for each itemset found.
+    const std::uint32_t count = ranks.transactionsWithItems;
+    const double lookups = static_cast<double>(walked.reduced.entries.size());
+    const double pairCounters = countingCost(lastEntries, count, Counting::kPairCounters);
+    const double walk =
+        std::min(transactionWalkCost(walked, static_cast<std::size_t>(k)), pairCounters + lookups);
+    const double other = std::min(countingCost(lastEntries, count, Counting::kBitsets), pairCounters) +
+                         (lastHasHoldings ? 0 : 2 * lookups);
+    byWalk = counting == Counting::kTransactionWalk || (counting == Counting::kCheapest && walk < other);
   }
   const std::vector<LevelEntry>& level = fromLast ? lastEntries : entriesOf(previous, k - 1);
   if (steps) {
@@ -221,22 +228,8 @@ std::vector<LevelEntry> ItemsetMiner::frequentItems(const std::vector<std::uint3
   walked.entryOf.assign(ranks.nameOf.size(), 0);
   for (std::uint32_t e = 0; e < entries.size(); ++e) walked.entryOf[entries[e].items[0]] = e;
   walked.levelOneSize = entries.size();
-  ReducedTransactions& reduced = walked.reduced;
-  std::size_t occurring = 0;
-  for (const LevelEntry& entry : entries) occurring += entry.support;
-  reduced.entries.reserve(occurring);
-  reduced.counts.reserve(occurring);
-  reduced.starts.reserve(ranks.transactionsWithItems + 1);
-  std::vector<std::uint32_t> held;
-  for (std::size_t t = 0; t < transactions.size(); ++t) {
-    const std::span<const NameId> ids = transactions.ids(t);
-    if (ids.empty()) continue;
-    held.clear();
-    for (const NameId id : ids) {
-      if (const std::uint32_t entry = entryOfName[id]; entry != 0) held.push_back(entry - 1);
-    }
-    reduced.add(held);
-  }
+  walked.reduced = reduceTransactions(transactions, entryOfName, entries.size());
+  walked.countHolders();
   walkable = true;
   lastHasHoldings = false;
   return entries;

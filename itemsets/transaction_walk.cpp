@@ -3,6 +3,7 @@
 #include "transaction_walk.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 namespace itemsets {
@@ -160,9 +161,11 @@ void trimForNextLevel(const std::vector<LevelEntry>& level, WalkedTransactions& 
       for (const ItemId item : level[e].items) used[transactions.entryOf[item]] = 1;
     }
   });
-  // Where every entry is used, transactions too short for a candidate are simply passed over.
-  if (std::all_of(used.begin(), used.end(), [](char u) { return u != 0; })) return;
   ReducedTransactions& reduced = transactions.reduced;
+  std::uint64_t dropped = 0;
+  for (std::size_t e = 0; e < used.size(); ++e) dropped += used[e] ? 0 : transactions.holders[e];
+  if (4 * dropped < reduced.entries.size()) return;
+  std::fill(transactions.holders.begin(), transactions.holders.end(), 0);
   std::uint32_t written = 0;
   std::uint32_t start = 0;
   for (std::size_t t = 0; t < reduced.size(); ++t) {
@@ -176,6 +179,7 @@ void trimForNextLevel(const std::vector<LevelEntry>& level, WalkedTransactions& 
       written += static_cast<std::uint32_t>(used[entry]);
     }
     if (written - kept < k) written = kept;
+    for (std::uint32_t i = kept; i < written; ++i) ++transactions.holders[reduced.entries[i]];
     start = end;
     reduced.starts[t + 1] = written;
   }
@@ -218,23 +222,36 @@ void countByTransactionWalk(const std::vector<LevelEntry>& level, const WalkedTr
                             std::uint32_t threshold, bool everyCandidate, const CandidateVisit& visit) {
   if (level.empty()) return;
   const PrefixTree tree(level, transactions, 2);
+  if (tree.groups.empty()) return;
   std::vector<std::uint32_t> counters(tree.counterCount, 0);
-  Walker walker(tree, transactions.reduced);
   const std::size_t k = level.front().items.size() + 1;
-  walker.walk(k, [&](std::uint32_t, const PrefixTree::Group& group, const std::uint32_t* held,
-                     const std::uint32_t* count, std::size_t found) {
+  // Adds each pair of `found` members with their counts to the group's square.
+  const auto addPairs = [&](const PrefixTree::Group& group, const std::uint32_t* held,
+                            const std::uint32_t* count, std::size_t found) {
     const std::uint64_t m = group.memberCount;
     for (std::size_t i = 0; i + 1 < found; ++i) {
       // Row a holds the pairs (a, b); only b > a are used.
-      const std::uint64_t a = held[i];
-      std::uint32_t* row = counters.data() + group.counters + a * m;
+      std::uint32_t* row = counters.data() + group.counters + held[i] * m;
       if (count[i] == 1) {
         for (std::size_t j = i + 1; j < found; ++j) ++row[held[j]];  // every count is at least 1
       } else {
         for (std::size_t j = i + 1; j < found; ++j) row[held[j]] += std::min(count[i], count[j]);
       }
     }
-  });
+  };
+  if (k == 2 && tree.groups.front().memberCount == transactions.levelOneSize) {
+    // Level 2 of all of level 1: one group whose members are the entries themselves.
+    const ReducedTransactions& reduced = transactions.reduced;
+    for (std::size_t t = 0; t < reduced.size(); ++t) {
+      addPairs(tree.groups.front(), reduced.entries.data() + reduced.starts[t],
+               reduced.counts.data() + reduced.starts[t], reduced.starts[t + 1] - reduced.starts[t]);
+    }
+  } else {
+    Walker walker(tree, transactions.reduced);
+    walker.walk(k,
+                [&](std::uint32_t, const PrefixTree::Group& group, const std::uint32_t* held,
+                    const std::uint32_t* count, std::size_t found) { addPairs(group, held, count, found); });
+  }
   for (const PrefixTree::Group& group : tree.groups) {
     for (std::size_t a = 0; a < group.memberCount; ++a) {
       for (std::size_t b = a + 1; b < group.memberCount; ++b) {
@@ -249,7 +266,10 @@ void countByTransactionWalk(const std::vector<LevelEntry>& level, const WalkedTr
 }
 
 void fillHoldingsByWalk(std::vector<LevelEntry>& level, const WalkedTransactions& transactions) {
-  for (LevelEntry& entry : level) entry.holdings.clear();
+  for (LevelEntry& entry : level) {
+    entry.holdings.clear();
+    entry.holdings.reserve(std::min<std::size_t>(entry.support, transactions.reduced.size()));
+  }
   if (level.empty()) return;
   const PrefixTree tree(level, transactions, 1);
   Walker walker(tree, transactions.reduced);
@@ -263,27 +283,88 @@ void fillHoldingsByWalk(std::vector<LevelEntry>& level, const WalkedTransactions
               });
 }
 
-void ReducedTransactions::add(std::vector<std::uint32_t>& held) {
+ReducedTransactions reduceTransactions(const TransactionTable& table,
+                                       const std::vector<std::uint32_t>& entryOfName,
+                                       std::size_t entryCount) {
+  ReducedTransactions reduced;
+  std::size_t typed = 0;
+  for (std::size_t t = 0; t < table.size(); ++t) typed += table.ids(t).size();
+  reduced.entries.reserve(typed);
+  reduced.counts.reserve(typed);
+  reduced.starts.reserve(table.size() + 1);
+  // With few entries a transaction's entries are marked in a bitset and read back in order, which
+  // costs less than sorting them; with many, they are sorted.
+  const std::size_t words = (entryCount + 63) / 64;
+  const bool byBitset = words <= 16;
+  std::vector<std::uint64_t> marked(byBitset ? words : 0, 0);
+  std::vector<std::uint32_t> times(byBitset ? entryCount : 0, 0);
+  for (std::size_t t = 0; t < table.size(); ++t) {
+    const std::span<const NameId> ids = table.ids(t);
+    if (ids.empty()) continue;
+    if (!byBitset) {
+      for (const NameId id : ids) {
+        if (const std::uint32_t entry = entryOfName[id]; entry != 0) reduced.entries.push_back(entry - 1);
+      }
+      reduced.close();
+      continue;
+    }
+    for (const NameId id : ids) {
+      if (const std::uint32_t entry = entryOfName[id]; entry != 0) {
+        marked[(entry - 1) / 64] |= std::uint64_t{1} << ((entry - 1) % 64);
+        ++times[entry - 1];
+      }
+    }
+    for (std::size_t w = 0; w < words; ++w) {
+      for (std::uint64_t bits = marked[w]; bits != 0; bits &= bits - 1) {
+        const auto entry =
+            static_cast<std::uint32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+        reduced.entries.push_back(entry);
+        reduced.counts.push_back(times[entry]);
+        times[entry] = 0;
+      }
+      marked[w] = 0;
+    }
+    reduced.starts.push_back(static_cast<std::uint32_t>(reduced.entries.size()));
+  }
+  return reduced;
+}
+
+void WalkedTransactions::countHolders() {
+  holders.assign(levelOneSize, 0);
+  for (const std::uint32_t entry : reduced.entries) ++holders[entry];
+}
+
+void ReducedTransactions::add(std::span<const std::uint32_t> held) {
+  entries.insert(entries.end(), held.begin(), held.end());
+  close();
+}
+
+void ReducedTransactions::close() {
+  const std::size_t start = starts.back();
+  std::uint32_t* e = entries.data() + start;
+  const std::size_t length = entries.size() - start;
   // Insertion sort: a transaction holds few items, and this runs once for each.
-  for (std::size_t i = 1; i < held.size(); ++i) {
-    const std::uint32_t entry = held[i];
+  for (std::size_t i = 1; i < length; ++i) {
+    const std::uint32_t entry = e[i];
     std::size_t j = i;
-    for (; j > 0 && held[j - 1] > entry; --j) held[j] = held[j - 1];
-    held[j] = entry;
+    for (; j > 0 && e[j - 1] > entry; --j) e[j] = e[j - 1];
+    e[j] = entry;
   }
-  std::size_t at = entries.size();
-  entries.resize(at + held.size());
-  counts.resize(at + held.size());
-  for (std::size_t i = 0; i < held.size(); ++at) {
-    std::size_t end = i + 1;
-    while (end < held.size() && held[end] == held[i]) ++end;
-    entries[at] = held[i];
-    counts[at] = static_cast<std::uint32_t>(end - i);
-    i = end;
+  // Repeats are closed up in place, each run counted.
+  counts.resize(entries.size());
+  std::uint32_t* c = counts.data() + start;
+  std::size_t written = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    if (written > 0 && e[written - 1] == e[i]) {
+      ++c[written - 1];
+    } else {
+      e[written] = e[i];
+      c[written++] = 1;
+    }
   }
-  entries.resize(at);
-  counts.resize(at);
-  starts.push_back(static_cast<std::uint32_t>(at));
+  entries.resize(start + written);
+  counts.resize(start + written);
+  starts.push_back(static_cast<std::uint32_t>(start + written));
 }
 
 }  // namespace itemsets

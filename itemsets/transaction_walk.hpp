@@ -4,9 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "support_counting.hpp"
+#include "transaction_table.hpp"
 
 namespace itemsets {
 
@@ -18,9 +20,17 @@ struct ReducedTransactions {
   std::vector<std::uint32_t> starts{0};  // transaction t: entries[starts[t], starts[t + 1])
 
   std::size_t size() const { return starts.size() - 1; }
-  /// Adds the next transaction, the entries it holds in any order with repeats; sorts `held`.
-  void add(std::vector<std::uint32_t>& held);
+  /// Adds the next transaction: the entries it holds, in any order with repeats.
+  void add(std::span<const std::uint32_t> held);
+  /// Ends the next transaction, whose entries (in any order, with repeats) were appended to
+  /// `entries` since the last one: sorts them and gives each its count.
+  void close();
 };
+
+/// Every transaction of `table` that has items, as the level-1 entries it holds (`entryOfName[id]`
+/// is the entry of a NameId + 1, or 0 for an item below the threshold), in the order typed.
+ReducedTransactions reduceTransactions(const TransactionTable& table,
+                                       const std::vector<std::uint32_t>& entryOfName, std::size_t entryCount);
 
 /// The transactions reduced to level 1 and what the walk needs to read
 /// a level in their terms: `entryOf[item]` is the place of an ItemId among the level-1 entries.
@@ -28,13 +38,18 @@ struct WalkedTransactions {
   ReducedTransactions reduced;
   std::vector<std::uint32_t> entryOf;  // by ItemId; only frequent items are ever looked up
   std::size_t levelOneSize = 0;        // the number of level-1 entries
+  std::vector<std::uint32_t> holders;  // by level-1 entry: how many transactions list it
+
+  /// Sets `holders` from the transactions.
+  void countHolders();
 };
 
 /// Drops from every transaction the entries that no candidate of the next level can hold: those
 /// outside every join group of two or more in `level`; a transaction left with fewer items than
-/// a candidate has is emptied (when nothing is dropped, it stays as it is: the walk passes over it
-/// all the same). Counts of the remaining entries are unchanged, so every later count is too (a
-/// candidate's items all come from such groups).
+/// a candidate has is emptied. Counts of the remaining entries are unchanged, so every later count
+/// is too (a candidate's items all come from such groups). When they would be less than a quarter
+/// of all entries, nothing is dropped: the pass would cost more than the walk saves, and the walk
+/// passes over what no candidate holds all the same.
 void trimForNextLevel(const std::vector<LevelEntry>& level, WalkedTransactions& transactions);
 
 /// The estimated cost, in the simple steps of countingCost, of walking `transactions` (trimmed)

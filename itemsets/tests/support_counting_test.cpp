@@ -61,6 +61,7 @@ std::vector<Visit> walkVisits(const std::vector<LevelEntry>& level,
   for (std::vector<std::uint32_t>& row : rows) walked.reduced.add(row);
   walked.levelOneSize = levelOneSize;
   for (std::uint32_t e = 0; e < levelOneSize; ++e) walked.entryOf.push_back(e);
+  walked.countHolders();
   itemsets::trimForNextLevel(level, walked);
   std::vector<Visit> seen;
   itemsets::countByTransactionWalk(
@@ -287,4 +288,26 @@ TEST(CheapestCounting, ChoosesBitsetsForDenseAndPairCountersForSparseLevels) {
   for (itemsets::ItemId i = 0; i < 100; ++i) sparse[i].items = {i};
   for (std::uint32_t t = 0; t < 10000; ++t) sparse[t % 100].holdings.push_back({t, 1});
   EXPECT_EQ(itemsets::cheapestCounting(sparse, 10000), Counting::kPairCounters);
+}
+
+// The transactions as level-1 entries: items below the threshold dropped, entries ascending with
+// their repeats counted, a transaction without items skipped, one with no frequent item kept
+// empty. The same with few entries (read back from a bitset) and with many (sorted).
+TEST(ReduceTransactions, ListsEachTransactionsEntriesAscendingWithTheirCounts) {
+  itemsets::TransactionTable table;
+  table.add({"x", "p", "q", "p", "x", "x"});  // NameIds x = 0, p = 1, q = 2
+  table.add({});
+  table.add({"r"});  // r = 3, below the threshold
+  table.add({"q", "x"});
+  for (const std::uint32_t entryCount : {3u, 2000u}) {
+    SCOPED_TRACE("entries: " + std::to_string(entryCount));
+    // x is entry 2 (or 1999), p entry 0, q entry 1; r none.
+    const std::uint32_t x = entryCount - 1;
+    const std::vector<std::uint32_t> entryOfName = {x + 1, 1, 2, 0};
+    const itemsets::ReducedTransactions reduced =
+        itemsets::reduceTransactions(table, entryOfName, entryCount);
+    EXPECT_EQ(reduced.entries, (std::vector<std::uint32_t>{0, 1, x, 1, x}));
+    EXPECT_EQ(reduced.counts, (std::vector<std::uint32_t>{2, 1, 3, 1, 1}));
+    EXPECT_EQ(reduced.starts, (std::vector<std::uint32_t>{0, 3, 3, 5}));
+  }
 }
