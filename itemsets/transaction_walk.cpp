@@ -127,11 +127,12 @@ class Walker {
     const std::uint32_t* row = tree.lookup.data() + node * tree.width;
     if (const std::uint32_t group = tree.groupOf[node]; group != kNone) {
       std::size_t found = 0;
+      // Written for every entry, kept for members only: no branch to mispredict.
       for (std::size_t j = from; j < length; ++j) {
-        if (const std::uint32_t member = row[entries[j]]; member != 0) {
-          held[found] = member - 1;
-          heldCount[found++] = std::min(least, counts[j]);
-        }
+        const std::uint32_t member = row[entries[j]];
+        held[found] = member - 1;
+        heldCount[found] = std::min(least, counts[j]);
+        found += member != 0 ? 1 : 0;
       }
       if (found > 0) atGroup(tree.groups[group], found);
       return;

@@ -2,6 +2,7 @@
 // characters goes to the platform's converter (iconv, or the code page 936 conversions on Windows).
 #include "common/encoding.hpp"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 
@@ -135,6 +136,31 @@ Converter utf8ToGbkConverter() { return {"UTF-8", "GBK"}; }
 
 struct GbkToUtf8::Platform {
   Converter converter = gbkToUtf8Converter();
+  // The runs converted last, with their UTF-8: a console repeats the same few words (a prompt per
+  // line), and looking them up here costs far less than a call to the converter.
+  struct Known {
+    std::string gbk;
+    std::string utf8;
+  };
+  std::array<Known, 8> known;
+  std::size_t nextKnown = 0;
+
+  bool run(std::string_view gbk, std::string& utf8) {
+    constexpr std::size_t kLongestKnown = 64;
+    for (const Known& k : known) {
+      if (k.gbk.size() == gbk.size() && k.gbk == gbk) {
+        utf8 += k.utf8;
+        return true;
+      }
+    }
+    const std::size_t before = utf8.size();
+    if (!converter.run(gbk, utf8)) return false;
+    if (gbk.size() <= kLongestKnown) {
+      known[nextKnown] = {std::string(gbk), utf8.substr(before)};
+      nextKnown = (nextKnown + 1) % known.size();
+    }
+    return true;
+  }
 };
 
 GbkToUtf8::GbkToUtf8() = default;
@@ -159,7 +185,7 @@ std::size_t GbkToUtf8::convert(std::string_view gbk, std::string& utf8, bool fin
     if (end > i) {
       const std::string_view run = gbk.substr(i, end - i);
       if (!platform) platform = std::make_unique<Platform>();  // opened at the first character
-      if (!platform->converter.run(run, utf8)) {
+      if (!platform->run(run, utf8)) {
         // Some pair of the run has no character: one pair at a time.
         for (std::size_t pair = 0; pair < run.size(); pair += 2) {
           if (!platform->converter.run(run.substr(pair, 2), utf8)) {
