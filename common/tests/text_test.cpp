@@ -59,6 +59,30 @@ TEST(WholeTexts, ConvertBothWaysAndKeepWhatIsNotUtf8) {
   EXPECT_EQ(common::validUtf8Prefix("\xED\xA0\x80", true), 0u);  // a surrogate
 }
 
+// A console repeats a few words many times: ten different runs of characters (more than are kept
+// converted), each piece converted again and again, always give the same UTF-8.
+TEST(WholeTexts, RepeatedRunsConvertAlikeEveryTime) {
+  const std::vector<std::pair<std::string, std::string>> chars = {
+      {"\xC4\xE3", "你"}, {"\xBA\xC3", "好"}, {"\xCA\xFD", "数"}, {"\xBE\xDD", "据"}};
+  std::string gbk;
+  std::string utf8;
+  for (std::size_t a = 0; a < chars.size(); ++a) {
+    gbk += chars[a].first + " ";
+    utf8 += chars[a].second + " ";
+    for (std::size_t b = 0; b < chars.size(); b += 2) {
+      gbk += chars[a].first + chars[(a + b + 1) % chars.size()].first + "|";
+      utf8 += chars[a].second + chars[(a + b + 1) % chars.size()].second + "|";
+    }
+  }
+  common::GbkToUtf8 converter;
+  for (int round = 0; round < 3; ++round) {
+    std::string out;
+    EXPECT_EQ(converter.convert(gbk, out, true), gbk.size());
+    EXPECT_EQ(out, utf8) << "round " << round;
+  }
+  EXPECT_EQ(converter.invalidBytes(), 0u);
+}
+
 // Writes `gbk` in two pieces cut at `cut`, with a flush between, and returns what reached the target.
 std::string writtenInTwo(const std::string& gbk, std::size_t cut, bool toUtf8) {
   std::stringbuf target;
