@@ -24,13 +24,16 @@ struct PrefixTree {
   struct Group {
     std::size_t first = 0;  // the group's entries: level[first, first + memberCount)
     std::uint32_t memberCount = 0;
-    std::uint64_t counters = 0;  // the group's first counter: a row of memberCount per member
+    std::size_t firstRow = 0;  // member a's row of counters starts at rowStart[firstRow + a]
   };
   std::size_t width;                   // the number of level-1 entries: the length of a row
   std::vector<std::uint32_t> lookup;   // node n, entry e: lookup[n * width + e], a child node or member + 1
   std::vector<std::uint32_t> groupOf;  // by node: its group, or kNone above the groups
   std::vector<Group> groups;
-  std::uint64_t counterCount = 0;  // a square of members by members, group after group
+  // A triangle of counters per group, one per pair of members: pair (a, b), a < b, is counter
+  // rowStart[firstRow + a] + b (a row's start may wrap below zero, which adding b > a undoes).
+  std::vector<std::uint64_t> rowStart;
+  std::uint64_t counterCount = 0;
 
   /// The groups of `smallest` or more entries.
   PrefixTree(const std::vector<LevelEntry>& level, const WalkedTransactions& transactions,
@@ -40,8 +43,10 @@ struct PrefixTree {
         level,
         [&](std::size_t first, std::size_t last) {
           const auto count = static_cast<std::uint32_t>(last - first);
-          groups.push_back({first, count, counterCount});
-          counterCount += std::uint64_t{count} * count;
+          groups.push_back({first, count, rowStart.size()});
+          for (std::uint64_t a = 0; a < count; ++a)
+            rowStart.push_back(counterCount + a * (2 * count - a - 1) / 2 - a - 1);
+          counterCount += std::uint64_t{count} * (count - 1) / 2;
         },
         smallest);
     if (groups.empty()) return;
@@ -206,19 +211,16 @@ double transactionWalkCost(const WalkedTransactions& transactions, std::size_t k
   return steps;
 }
 
+bool transactionWalkFits(const std::vector<LevelEntry>& level, const WalkedTransactions& transactions) {
+  return candidateCount(level) <= kMostCounters &&
+         PrefixTree::mostNodes(level) * transactions.levelOneSize <= kMostCounters;
+}
+
 // Each group keeps a triangle of counters, one per pair of its members. A transaction that holds
 // the group's prefix and members a < b holds the candidate prefix + a + b, and adds to its counter
 // the smallest count of its items there: summed over the transactions, the candidate's support as
 // the method defines it. The counters are read back group by group and row by row, the order of
 // the candidates.
-bool transactionWalkFits(const std::vector<LevelEntry>& level, const WalkedTransactions& transactions) {
-  std::uint64_t squares = 0;
-  forEachJoinGroup(level,
-                   [&](std::size_t first, std::size_t last) { squares += (last - first) * (last - first); });
-  return squares <= kMostCounters &&
-         PrefixTree::mostNodes(level) * transactions.levelOneSize <= kMostCounters;
-}
-
 void countByTransactionWalk(const std::vector<LevelEntry>& level, const WalkedTransactions& transactions,
                             std::uint32_t threshold, bool everyCandidate, const CandidateVisit& visit) {
   if (level.empty()) return;
@@ -226,13 +228,12 @@ void countByTransactionWalk(const std::vector<LevelEntry>& level, const WalkedTr
   if (tree.groups.empty()) return;
   std::vector<std::uint32_t> counters(tree.counterCount, 0);
   const std::size_t k = level.front().items.size() + 1;
-  // Adds each pair of `found` members with their counts to the group's square.
+  // Adds each pair of `found` members (ascending) with their counts to the group's triangle.
   const auto addPairs = [&](const PrefixTree::Group& group, const std::uint32_t* held,
                             const std::uint32_t* count, std::size_t found) {
-    const std::uint64_t m = group.memberCount;
+    const std::uint64_t* rows = tree.rowStart.data() + group.firstRow;
     for (std::size_t i = 0; i + 1 < found; ++i) {
-      // Row a holds the pairs (a, b); only b > a are used.
-      std::uint32_t* row = counters.data() + group.counters + held[i] * m;
+      std::uint32_t* row = counters.data() + rows[held[i]];
       if (count[i] == 1) {
         for (std::size_t j = i + 1; j < found; ++j) ++row[held[j]];  // every count is at least 1
       } else {
@@ -256,7 +257,7 @@ void countByTransactionWalk(const std::vector<LevelEntry>& level, const WalkedTr
   for (const PrefixTree::Group& group : tree.groups) {
     for (std::size_t a = 0; a < group.memberCount; ++a) {
       for (std::size_t b = a + 1; b < group.memberCount; ++b) {
-        const std::uint32_t support = counters[group.counters + a * group.memberCount + b];
+        const std::uint32_t support = counters[tree.rowStart[group.firstRow + a] + b];
         if ((support < threshold || support == 0) && !everyCandidate) continue;
         LevelEntry child;
         child.support = support;
@@ -294,11 +295,12 @@ ReducedTransactions reduceTransactions(const TransactionTable& table,
   reduced.counts.reserve(typed);
   reduced.starts.reserve(table.size() + 1);
   // With few entries a transaction's entries are marked in a bitset and read back in order, which
-  // costs less than sorting them; with many, they are sorted.
-  const std::size_t words = (entryCount + 63) / 64;
+  // costs less than sorting them; with many, they are sorted. Bit e + 1 stands for entry e, and bit
+  // 0 for every item below the threshold, so that marking needs no branch.
+  const std::size_t words = (entryCount + 1 + 63) / 64;
   const bool byBitset = words <= 16;
   std::vector<std::uint64_t> marked(byBitset ? words : 0, 0);
-  std::vector<std::uint32_t> times(byBitset ? entryCount : 0, 0);
+  std::vector<std::uint32_t> times(byBitset ? entryCount + 1 : 0, 0);
   for (std::size_t t = 0; t < table.size(); ++t) {
     const std::span<const NameId> ids = table.ids(t);
     if (ids.empty()) continue;
@@ -310,18 +312,18 @@ ReducedTransactions reduceTransactions(const TransactionTable& table,
       continue;
     }
     for (const NameId id : ids) {
-      if (const std::uint32_t entry = entryOfName[id]; entry != 0) {
-        marked[(entry - 1) / 64] |= std::uint64_t{1} << ((entry - 1) % 64);
-        ++times[entry - 1];
-      }
+      const std::uint32_t bit = entryOfName[id];
+      marked[bit / 64] |= std::uint64_t{1} << (bit % 64);
+      ++times[bit];
     }
+    marked[0] &= ~std::uint64_t{1};
     for (std::size_t w = 0; w < words; ++w) {
       for (std::uint64_t bits = marked[w]; bits != 0; bits &= bits - 1) {
-        const auto entry =
+        const auto bit =
             static_cast<std::uint32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
-        reduced.entries.push_back(entry);
-        reduced.counts.push_back(times[entry]);
-        times[entry] = 0;
+        reduced.entries.push_back(bit - 1);
+        reduced.counts.push_back(times[bit]);
+        times[bit] = 0;
       }
       marked[w] = 0;
     }

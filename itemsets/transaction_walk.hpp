@@ -57,8 +57,7 @@ void trimForNextLevel(const std::vector<LevelEntry>& level, WalkedTransactions& 
 /// candidates it holds) and one step per entry.
 double transactionWalkCost(const WalkedTransactions& transactions, std::size_t k);
 
-/// Whether the walk's counters (a square per join group) and lookups for the candidates of `level`
-/// fit (32 MB each).
+/// Whether the walk's counters and lookups for the candidates of `level` fit (32 MB each).
 bool transactionWalkFits(const std::vector<LevelEntry>& level, const WalkedTransactions& transactions);
 
 /// Counts every candidate of `level` (as countCandidates defines them) over `transactions`, trimmed
