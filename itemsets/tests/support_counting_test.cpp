@@ -1,5 +1,6 @@
-// The counting engines of a level: hand-worked supports with repeated items, the holdings of
-// the kept candidates, and the choice between the engines.
+// The counting engines of a level (bitsets, pair counters, the transaction walk): hand-worked
+// supports with repeated items, the holdings of the kept candidates, the transactions reduced to
+// level 1, and the choice between the engines.
 #include "support_counting.hpp"
 
 #include <gtest/gtest.h>
