@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -19,6 +20,19 @@ namespace {
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 unsigned char byteAt(std::string_view text, std::size_t i) { return static_cast<unsigned char>(text[i]); }
+
+// The end of the run of ASCII bytes that starts at `i`: eight bytes a step while none has its high
+// bit set, since most text is ASCII.
+std::size_t asciiEnd(std::string_view text, std::size_t i) {
+  while (text.size() - i >= 8) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, text.data() + i, 8);
+    if ((eight & 0x8080808080808080u) != 0) break;
+    i += 8;
+  }
+  while (i < text.size() && byteAt(text, i) < 0x80) ++i;
+  return i;
+}
 
 bool isGbkLead(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
 bool isGbkTrail(unsigned char b) { return b >= 0x40 && b <= 0xFE && b != 0x7F; }
@@ -174,8 +188,7 @@ std::size_t GbkToUtf8::convert(std::string_view gbk, std::string& utf8, bool fin
   };
   while (i < gbk.size()) {
     // ASCII runs are copied as they are.
-    std::size_t ascii = i;
-    while (ascii < gbk.size() && byteAt(gbk, ascii) < 0x80) ++ascii;
+    const std::size_t ascii = asciiEnd(gbk, i);
     utf8.append(gbk.data() + i, ascii - i);
     i = ascii;
     if (i == gbk.size()) break;
@@ -217,8 +230,7 @@ Utf8ToGbk::Result Utf8ToGbk::convert(std::string_view utf8, std::string& gbk, bo
   Result result;
   std::size_t i = 0;
   while (i < utf8.size()) {
-    std::size_t ascii = i;
-    while (ascii < utf8.size() && byteAt(utf8, ascii) < 0x80) ++ascii;
+    const std::size_t ascii = asciiEnd(utf8, i);
     gbk.append(utf8.data() + i, ascii - i);
     i = ascii;
     if (i == utf8.size()) break;
@@ -261,7 +273,7 @@ std::size_t validUtf8Prefix(std::string_view bytes, bool final) {
   char32_t code = 0;
   while (i < bytes.size()) {
     if (byteAt(bytes, i) < 0x80) {
-      ++i;
+      i = asciiEnd(bytes, i);
       continue;
     }
     const int length = utf8Character(bytes, i, code);
