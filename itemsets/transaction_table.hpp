@@ -88,12 +88,14 @@ class TransactionTable {
   static constexpr std::uint64_t kGoldenMix = 0x9E3779B97F4A7C15u;
   static constexpr std::uint64_t kByteMix = 0xFF51AFD7ED558CCDu;
   /// The NameId of `item`, a new one when it is new. Most items are short and already known: found
-  /// here in line, where equal heads and lengths decide.
+  /// here in line, where equal heads and lengths decide. A free slot has length 0, which no item
+  /// looked up here has, so that a hit needs no test for a free slot.
   NameId idOf(std::string_view item, std::uint64_t head) {
-    if (item.size() <= 8) {
-      for (std::size_t slot = shortHash(head, item.size()) >> shift; slots[slot].id != 0;
-           slot = (slot + 1) & mask) {
-        if (slots[slot].key.head == head && slots[slot].key.length == item.size()) return slots[slot].id - 1;
+    if (item.size() - 1 < 8) {
+      for (std::size_t slot = shortHash(head, item.size()) >> shift;; slot = (slot + 1) & mask) {
+        const Slot& held = slots[slot];
+        if (held.key.head == head && held.key.length == item.size()) return held.id - 1;
+        if (held.id == 0) break;
       }
     }
     return intern(item, head);
