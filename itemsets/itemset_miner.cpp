@@ -31,15 +31,14 @@ ItemsetMiner::ItemsetMiner(std::int32_t transactionCount, std::int32_t minSuppor
 
 void ItemsetMiner::readTransactions(std::istream& in, std::ostream& out) {
   WordReader words(in);
-  const text::Filled prompt(text::kTransactionPrompt);
+  text::Numbered prompt(text::kTransactionPrompt);  // its number is always i
   // Once the input has ended no answer can come: the transaction being read is the last. A 64-bit
   // counter, so that a count of the largest 32-bit value ends the loop cleanly.
-  for (std::int64_t i = 1; i <= transactionCount; ++i) {
-    prompt.write(out, i);
+  for (std::int64_t i = 1; i <= transactionCount; ++i, prompt.advance()) {
+    prompt.write(out);
     transactions.startTransaction();
-    for (std::optional<std::string_view> word; (word = words.next()) && *word != text::kCloseWord;) {
-      transactions.addItem(*word);
-    }
+    words.readUntil(text::kCloseWord,
+                    [this](std::string_view item, std::uint64_t head) { transactions.addItem(item, head); });
     if (words.ended()) break;
   }
   out << text::kResultRule << std::endl;

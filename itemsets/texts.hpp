@@ -4,7 +4,10 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <ios>
 #include <ostream>
+#include <streambuf>
+#include <string>
 #include <string_view>
 
 namespace itemsets::text {
@@ -65,6 +68,62 @@ class Filled {
  private:
   std::string_view before;
   std::string_view after;
+};
+
+/// A message with one field that holds 1, 2, 3, ... in turn, one number per write. The line is
+/// kept whole and its number counted up in place, so that writing it costs a copy of its bytes.
+class Numbered {
+ public:
+  explicit Numbered(std::string_view message) : digitsStart(message.find("{}")), digitsEnd(digitsStart + 1) {
+    line.reserve(message.size() + 10);
+    line.append(message.substr(0, digitsStart)).append("1").append(message.substr(digitsStart + 2));
+  }
+
+  /// Writes the message with the current number in its field, as Filled::write does.
+  void write(std::ostream& out) const {
+    const auto size = static_cast<std::streamsize>(line.size());
+    // Straight into the stream's buffer when the write has nothing else to do: no tied stream to
+    // flush first, no flush after it, no error state to keep.
+    if (out.tie() != nullptr || (out.flags() & std::ios::unitbuf) != 0 || !out.good()) {
+      out.write(line.data(), size);
+      return;
+    }
+    std::streambuf& buffer = *out.rdbuf();
+    if (PutArea::room(buffer) >= size) {
+      PutArea::put(buffer, line.data(), size);
+    } else if (buffer.sputn(line.data(), size) != size) {
+      out.setstate(std::ios::badbit);  // as ostream::write reports a failed write
+    }
+  }
+
+  /// Moves on to the next number: the last digit up by one, carrying into the digits before it.
+  void advance() {
+    std::size_t at = digitsEnd;
+    while (at != digitsStart && line[at - 1] == '9') line[--at] = '0';
+    if (at == digitsStart) {
+      line.insert(digitsStart, 1, '1');  // 9 to 10, 99 to 100, ...: one more digit
+      ++digitsEnd;
+    } else {
+      ++line[at - 1];
+    }
+  }
+
+ private:
+  /// The free room of a stream buffer, written in place; the put area is open to derived classes
+  /// only, and its accessors named through this one apply to any stream buffer.
+  struct PutArea : std::streambuf {
+    static std::streamsize room(std::streambuf& buffer) {
+      return (buffer.*&PutArea::epptr)() - (buffer.*&PutArea::pptr)();
+    }
+    static void put(std::streambuf& buffer, const char* bytes, std::streamsize size) {
+      std::memcpy((buffer.*&PutArea::pptr)(), bytes, static_cast<std::size_t>(size));
+      (buffer.*&PutArea::pbump)(static_cast<int>(size));
+    }
+  };
+
+  std::size_t digitsStart;  // where the number starts in `line`
+  std::size_t digitsEnd;
+  std::string line;
 };
 
 }  // namespace itemsets::text

@@ -7,33 +7,10 @@
 
 namespace itemsets {
 
-// Eight bytes that, with the length, tell items of up to eight bytes apart: for four to eight
-// bytes the first four and the last four (overlapping when there are fewer than eight); for one to
-// three, the first, middle and last byte. Of a longer item, its first eight bytes.
-std::uint64_t TransactionTable::headOf(std::string_view item) {
-  const char* bytes = item.data();
-  const std::size_t length = item.size();
-  if (length >= 8) {
-    std::uint64_t head = 0;
-    std::memcpy(&head, bytes, 8);
-    return head;
-  }
-  if (length >= 4) {
-    std::uint32_t first = 0;
-    std::uint32_t last = 0;
-    std::memcpy(&first, bytes, 4);
-    std::memcpy(&last, bytes + length - 4, 4);
-    return first | (std::uint64_t{last} << 32);
-  }
-  if (length == 0) return 0;
-  const auto byte = [&](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(bytes[i])}; };
-  return byte(0) | (byte(length / 2) << 8) | (byte(length - 1) << 16);
-}
-
 // Mixes the item's bytes eight at a time: items are short words, most of them one step. A
 // multiplication carries every byte into the high bits, and the table takes its slot from those.
 std::uint64_t TransactionTable::hashOf(std::string_view item, std::uint64_t head) {
-  std::uint64_t hash = (head ^ (item.size() * kLengthMix)) * kByteMix;
+  std::uint64_t hash = (head ^ (item.size() * kGoldenMix)) * kByteMix;
   for (std::size_t at = 8; at < item.size(); at += 8) {
     std::uint64_t chunk = 0;
     std::memcpy(&chunk, item.data() + at, std::min<std::size_t>(8, item.size() - at));
@@ -42,15 +19,7 @@ std::uint64_t TransactionTable::hashOf(std::string_view item, std::uint64_t head
   return hash;
 }
 
-// Defined before its callers, so that every lookup computes the key in line.
-inline TransactionTable::Key TransactionTable::keyOf(std::string_view item) {
-  if (item.size() >= 4 && item.size() <= 8) return shortKeyOf(item);
-  const std::uint64_t head = headOf(item);
-  return {hashOf(item, head), head, item.size()};
-}
-
 inline std::size_t TransactionTable::slotOf(std::string_view item, const Key& key) const {
-  const std::size_t mask = slots.size() - 1;
   for (std::size_t slot = key.hash >> shift;; slot = (slot + 1) & mask) {
     const Slot& held = slots[slot];
     if (held.id == 0) return slot;
@@ -58,8 +27,6 @@ inline std::size_t TransactionTable::slotOf(std::string_view item, const Key& ke
     if (held.key == key && (key.length <= 8 || names[held.id - 1] == item)) return slot;
   }
 }
-
-void TransactionTable::startTransaction() { starts.push_back(typed.size()); }
 
 void TransactionTable::add(const Itemset& items) {
   startTransaction();
@@ -78,13 +45,14 @@ std::span<const NameId> TransactionTable::ids(std::size_t index) const {
   return {typed.data() + starts[index], end - starts[index]};
 }
 
-NameId TransactionTable::intern(std::string_view item) {
+NameId TransactionTable::intern(std::string_view item, std::uint64_t head) {
   if (2 * (names.size() + 1) > slots.size()) grow();
-  const Key key = keyOf(item);
+  const Key key = keyOf(item, head);
   const std::size_t slot = slotOf(item, key);
   if (slots[slot].id != 0) return slots[slot].id - 1;
   const auto id = static_cast<NameId>(names.size());
   names.emplace_back(item);
+  counts.push_back(0);
   slots[slot] = {key, id + 1};
   return id;
 }
@@ -93,8 +61,8 @@ void TransactionTable::grow() {
   // Kept at most half full: twice the size, and every name placed again.
   std::vector<Slot> held = std::move(slots);
   slots.assign(std::max<std::size_t>(64, 2 * held.size()), Slot{});
-  shift = 64 - std::countr_zero(slots.size());
-  const std::size_t mask = slots.size() - 1;
+  shift = 64 - static_cast<std::size_t>(std::countr_zero(slots.size()));
+  mask = slots.size() - 1;
   for (const Slot& one : held) {
     if (one.id == 0) continue;
     std::size_t slot = one.key.hash >> shift;
@@ -104,8 +72,7 @@ void TransactionTable::grow() {
 }
 
 std::optional<NameId> TransactionTable::find(std::string_view item) const {
-  if (slots.empty()) return std::nullopt;
-  const std::size_t slot = slotOf(item, keyOf(item));
+  const std::size_t slot = slotOf(item, keyOf(item, headOf(item)));
   if (slots[slot].id == 0) return std::nullopt;
   return slots[slot].id - 1;
 }

@@ -24,21 +24,21 @@ using NameId = std::uint32_t;
 class TransactionTable {
  public:
   /// Starts the next transaction; the items added after it belong to it.
-  void startTransaction();
+  void startTransaction() { starts.push_back(typed.size()); }
   /// Adds an item to the transaction last started.
-  void addItem(std::string_view item) {
-    // Most items are short and already known: found here in line, by the key the table computes.
-    if (item.size() >= 4 && item.size() <= 8 && !slots.empty()) {
-      const Key key = shortKeyOf(item);
-      const std::size_t mask = slots.size() - 1;
-      for (std::size_t slot = key.hash >> shift; slots[slot].id != 0; slot = (slot + 1) & mask) {
-        if (slots[slot].key == key) {
-          typed.push_back(slots[slot].id - 1);
-          return;
-        }
-      }
-    }
-    typed.push_back(intern(item));
+  void addItem(std::string_view item) { addItem(item, headOf(item)); }
+  /// The same, given the item's head (see headOf), which a reader may have at hand already.
+  void addItem(std::string_view item, std::uint64_t head) {
+    const NameId id = idOf(item, head);
+    typed.push_back(id);
+    ++counts[id];
+  }
+  /// The first eight bytes of an item as one number, as they lie in memory (a shorter item's
+  /// bytes padded with zero bytes).
+  static std::uint64_t headOf(std::string_view item) {
+    std::uint64_t head = 0;
+    if (!item.empty()) std::memcpy(&head, item.data(), item.size() < 8 ? item.size() : 8);
+    return head;
   }
   /// A whole transaction at once.
   void add(const Itemset& items);
@@ -58,6 +58,8 @@ class TransactionTable {
   std::optional<NameId> find(std::string_view item) const;
   /// The items of the transaction at `index` (0 to size() - 1), as typed.
   std::span<const NameId> ids(std::size_t index) const;
+  /// How often each item occurs in all transactions together, repeats counted, by NameId.
+  std::span<const std::uint32_t> occurrences() const { return counts; }
 
  private:
   /// What the name table compares first: most items differ in their hash or their first bytes.
@@ -72,30 +74,44 @@ class TransactionTable {
     Key key;
     NameId id;  // NameId + 1, or 0 when free
   };
-  static Key keyOf(std::string_view item);
-  /// The key of an item of four to eight bytes: its first four and last four bytes (overlapping
-  /// below eight) tell it apart from every item of its length.
-  static Key shortKeyOf(std::string_view item) {
-    std::uint32_t first = 0;
-    std::uint32_t last = 0;
-    std::memcpy(&first, item.data(), 4);
-    std::memcpy(&last, item.data() + item.size() - 4, 4);
-    const std::uint64_t head = first | (std::uint64_t{last} << 32);
-    return {(head ^ (item.size() * kLengthMix)) * kByteMix, head, item.size()};
+  static Key keyOf(std::string_view item, std::uint64_t head) {
+    return {item.size() <= 8 ? shortHash(head, item.size()) : hashOf(item, head), head, item.size()};
   }
-  /// The first bytes of any item (see shortKeyOf), and the hash of all its bytes.
-  static std::uint64_t headOf(std::string_view item);
+  /// The hash of an item of up to eight bytes, which its head and length tell apart from all others
+  /// (the product is one to one). Multiplying by 2^64 divided by the golden ratio spreads items
+  /// that differ in a digit or two evenly over the top bits, which pick the slot.
+  static std::uint64_t shortHash(std::uint64_t head, std::size_t length) {
+    return (head ^ length) * kGoldenMix;
+  }
+  /// The hash of a longer item: all its bytes.
   static std::uint64_t hashOf(std::string_view item, std::uint64_t head);
-  static constexpr std::uint64_t kLengthMix = 0x9E3779B97F4A7C15u;
+  static constexpr std::uint64_t kGoldenMix = 0x9E3779B97F4A7C15u;
   static constexpr std::uint64_t kByteMix = 0xFF51AFD7ED558CCDu;
-  NameId intern(std::string_view item);
+  /// The NameId of `item`, a new one when it is new. Most items are short and already known: found
+  /// here in line, where equal heads and lengths decide. A free slot has length 0, which no item
+  /// looked up here has, so that a hit needs no test for a free slot.
+  NameId idOf(std::string_view item, std::uint64_t head) {
+    if (item.size() - 1 < 8) {
+      for (std::size_t slot = shortHash(head, item.size()) >> shift;; slot = (slot + 1) & mask) {
+        const Slot& held = slots[slot];
+        if (held.key.head == head && held.key.length == item.size()) return held.id - 1;
+        if (held.id == 0) break;
+      }
+    }
+    return intern(item, head);
+  }
+  NameId intern(std::string_view item, std::uint64_t head);
   void grow();
   /// The slot of `item`: where it is, or the free slot where it would go.
   std::size_t slotOf(std::string_view item, const Key& key) const;
 
-  std::vector<std::string> names;   // by NameId
-  int shift = 64;                   // a slot is the top log2(slots.size()) bits of a hash
-  std::vector<Slot> slots;          // open addressing
+  std::vector<std::string> names;     // by NameId
+  std::vector<std::uint32_t> counts;  // occurrences, by NameId
+  // Open addressing, never more than half full; a slot is the top log2(slots.size()) bits of a
+  // hash. Two free slots to begin with, so that a lookup need not test for none.
+  std::vector<Slot> slots = std::vector<Slot>(2);
+  std::size_t shift = 63;
+  std::size_t mask = 1;             // slots.size() - 1
   std::vector<NameId> typed;        // every item of every transaction, in order
   std::vector<std::size_t> starts;  // transaction i starts at typed[starts[i]]
 };

@@ -14,6 +14,27 @@
 
 namespace itemsets {
 
+// The byte scans below take the first byte in memory as the lowest of a loaded number.
+static_assert(std::endian::native == std::endian::little);
+
+/// The white space of formatted extraction in the classic locale (common::isSpace), as a bit per
+/// byte value: every such byte is below 64.
+inline constexpr std::uint64_t kSeparatorBits = std::uint64_t{1} << ' ' | std::uint64_t{1} << '\t' |
+                                                std::uint64_t{1} << '\n' | std::uint64_t{1} << '\v' |
+                                                std::uint64_t{1} << '\f' | std::uint64_t{1} << '\r';
+
+/// Whether `c` separates words: one comparison clears most bytes, and a bit decides the rest.
+constexpr bool separatesWords(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte <= ' ' && ((kSeparatorBits >> byte) & 1) != 0;
+}
+static_assert([] {
+  for (int c = -128; c < 128; ++c) {
+    if (separatesWords(static_cast<char>(c)) != common::isSpace(static_cast<char>(c))) return false;
+  }
+  return true;
+}());
+
 /// Reads white-space separated words as `in >> word` does in the classic locale (space, \t, \n, \v,
 /// \f and \r separate words; every other byte, NUL included, belongs to one), but walks the
 /// stream's buffer with a plain loop instead of a formatted extraction per word. Like `in >> word`
@@ -41,12 +62,81 @@ class WordReader {
     return nextAcrossRefills();
   }
 
+  /// The first eight bytes of a word as one number, as they lie in memory (a shorter word's bytes
+  /// padded with zero bytes): with the length it tells words of up to eight bytes apart.
+  static std::uint64_t headOf(std::string_view word) {
+    std::uint64_t head = 0;
+    if (!word.empty()) std::memcpy(&head, word.data(), word.size() < 8 ? word.size() : 8);
+    return head;
+  }
+
+  /// Reads words up to the word `close`, or up to the end of the input (then ended() holds), and
+  /// hands every other word to `take(word, headOf(word))`; the view is valid during that call. The
+  /// words are those that next() would give, found by one walk over the buffer that moves its read
+  /// position once at the end, and a word's head comes from the bytes that found its end.
+  template <class Take>
+  void readUntil(std::string_view close, Take&& take) {
+    if (in.tie() != nullptr) {
+      // A person may be typing: every read flushes the tied stream first, as next() does.
+      for (std::optional<std::string_view> word; (word = next()) && *word != close;)
+        take(*word, headOf(*word));
+      return;
+    }
+    const std::uint64_t closeHead = headOf(close);
+    const auto closes = [&](std::string_view word, std::uint64_t head) {
+      return word.size() == close.size() && head == closeHead && (word.size() <= 8 || word == close);
+    };
+    std::streambuf& buffer = *in.rdbuf();
+    while (!atEnd) {
+      const char* p = GetArea::next(buffer);
+      const char* const end = GetArea::end(buffer);
+      const char* const last = end - p >= 8 ? end - 7 : p;  // eight bytes can be loaded below it
+      const char* start = p;
+      while (true) {
+        while (p < last && separates(*p)) ++p;
+        start = p;
+        if (p >= last) break;  // the last bytes of the buffer: read as next() reads them
+        // The word's first eight bytes; a byte below 0x21 shows in `low` (see wordEnd). Most words
+        // end within them, at white space: then their length and head come from these bytes alone.
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, p, 8);
+        const std::uint64_t low = (bytes - 0x2121212121212121u) & ~bytes & 0x8080808080808080u;
+        // 8 times the place of the first flagged byte, which is below 0x21: its low six bits are
+        // the whole byte, and they pick its bit of kSeparatorBits.
+        const auto endBit = static_cast<unsigned>(std::countr_zero(low)) - 7;
+        std::uint64_t head = 0;
+        if (low != 0 && ((kSeparatorBits >> ((bytes >> endBit) & 63)) & 1) != 0) {
+          head = bytes & ~(~std::uint64_t{0} << endBit);  // never 0 bits: the first byte is no space
+          p += endBit / 8;
+        } else {
+          p = wordEnd(p, end);
+          if (p == end) break;  // the word runs on past the buffer
+          const auto length = static_cast<unsigned>(p - start);
+          head = length >= 8 ? bytes : bytes & ~(~std::uint64_t{0} << 8 * length);
+        }
+        const std::string_view word(start, static_cast<std::size_t>(p - start));
+        if (closes(word, head)) {
+          GetArea::take(buffer, p);
+          return;
+        }
+        take(word, head);
+        ++p;  // the white space that ended the word
+      }
+      // The rest of this buffer and what follows it, read by next()'s own way across refills.
+      GetArea::take(buffer, start);
+      const std::optional<std::string_view> word = nextAcrossRefills();
+      if (!word) return;
+      const std::uint64_t head = headOf(*word);
+      if (closes(*word, head)) return;
+      take(*word, head);
+    }
+  }
+
   /// The input has ended: no word will come any more.
   bool ended() const { return atEnd; }
 
  private:
-  /// White space as formatted extraction sees it, tested by the one comparison that clears most bytes.
-  static bool separates(char c) { return static_cast<unsigned char>(c) <= ' ' && common::isSpace(c); }
+  static constexpr bool separates(char c) { return separatesWords(c); }
 
   /// The bytes a stream buffer holds ready, read in place. The get area is protected, open to
   /// derived classes only; naming its accessors through this derived class gives pointers to
