@@ -31,7 +31,7 @@ struct PrefixTree {
   std::vector<std::uint32_t> groupOf;  // by node: its group, or kNone above the groups
   std::vector<Group> groups;
   // A triangle of counters per group, one per pair of members: pair (a, b), a < b, is counter
-  // rowStart[firstRow + a] + b (a row's start may wrap below zero, which adding b > a undoes).
+  // rowStart[firstRow + a] + b. Counter 0 is left unused, so that no row starts below it.
   std::vector<std::uint64_t> rowStart;
   std::uint64_t counterCount = 0;
 
@@ -45,7 +45,7 @@ struct PrefixTree {
           const auto count = static_cast<std::uint32_t>(last - first);
           groups.push_back({first, count, rowStart.size()});
           for (std::uint64_t a = 0; a < count; ++a)
-            rowStart.push_back(counterCount + a * (2 * count - a - 1) / 2 - a - 1);
+            rowStart.push_back(1 + counterCount + a * (2 * count - a - 1) / 2 - a - 1);
           counterCount += std::uint64_t{count} * (count - 1) / 2;
         },
         smallest);
@@ -226,7 +226,7 @@ void countByTransactionWalk(const std::vector<LevelEntry>& level, const WalkedTr
   if (level.empty()) return;
   const PrefixTree tree(level, transactions, 2);
   if (tree.groups.empty()) return;
-  std::vector<std::uint32_t> counters(tree.counterCount, 0);
+  std::vector<std::uint32_t> counters(tree.counterCount + 1, 0);
   const std::size_t k = level.front().items.size() + 1;
   // Adds each pair of `found` members (ascending) with their counts to the group's triangle.
   const auto addPairs = [&](const PrefixTree::Group& group, const std::uint32_t* held,
