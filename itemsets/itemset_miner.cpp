@@ -86,10 +86,10 @@ SupportMap ItemsetMiner::nextLevel(const SupportMap& previous, std::int32_t k, s
 
   // Level 1: every item whose occurrences reach the threshold, in byte order.
   if (k == 1) {
-    std::vector<std::uint32_t> occurrences(ranks.nameOf.size(), 0);
-    for (std::size_t t = 0; t < transactions.size(); ++t) {
-      for (const NameId id : transactions.ids(t)) ++occurrences[ranks.rankOf[id]];
-    }
+    // The table counted every item's occurrences as it was read; here they go into byte order.
+    const std::span<const std::uint32_t> byName = transactions.occurrences();
+    std::vector<std::uint32_t> occurrences(ranks.nameOf.size());
+    for (ItemId item = 0; item < occurrences.size(); ++item) occurrences[item] = byName[ranks.nameOf[item]];
     if (steps)
       steps.line() << "level 1: every item counted, kept when its support reaches " << minSupport << '\n';
     for (ItemId item = 0; item < occurrences.size(); ++item) {
