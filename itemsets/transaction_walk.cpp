@@ -273,8 +273,17 @@ void fillHoldingsByWalk(std::vector<LevelEntry>& level, const WalkedTransactions
     entry.holdings.reserve(std::min<std::size_t>(entry.support, transactions.reduced.size()));
   }
   if (level.empty()) return;
+  const ReducedTransactions& reduced = transactions.reduced;
+  if (level.size() == transactions.levelOneSize && level.front().items.size() == 1) {
+    // All of level 1: entry e is held wherever the transactions list it.
+    for (std::size_t t = 0; t < reduced.size(); ++t) {
+      for (std::uint32_t i = reduced.starts[t]; i < reduced.starts[t + 1]; ++i)
+        level[reduced.entries[i]].holdings.push_back({static_cast<std::uint32_t>(t), reduced.counts[i]});
+    }
+    return;
+  }
   const PrefixTree tree(level, transactions, 1);
-  Walker walker(tree, transactions.reduced);
+  Walker walker(tree, reduced);
   // An entry is its group's prefix and one member: a transaction that reaches the group and holds
   // the member holds the entry.
   walker.walk(level.front().items.size(),
