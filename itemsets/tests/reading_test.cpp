@@ -119,6 +119,15 @@ const std::vector<DialogueCase> kDialogues = {
     {"white space only", " \n\t ", 3, {{}}, 1},
 };
 
+// Reads case `c` from `in` and checks the transactions and the prompts written.
+void expectRead(const DialogueCase& c, std::istream& in) {
+  std::ostringstream out;
+  ItemsetMiner miner(c.transactionCount, 1);
+  miner.readTransactions(in, out);
+  EXPECT_EQ(listed(miner.transactions), c.expected);
+  EXPECT_EQ(out.str(), prompts(c.promptsWritten) + kRule);
+}
+
 // Every case, with the input handed out in pieces of every size from one byte to all of it.
 TEST(ReadTransactions, GivesTheSameTransactionsWhereverARefillCutsTheInput) {
   for (const DialogueCase& c : kDialogues) {
@@ -126,11 +135,7 @@ TEST(ReadTransactions, GivesTheSameTransactionsWhereverARefillCutsTheInput) {
       SCOPED_TRACE(std::string(c.what) + ", pieces of " + std::to_string(piece));
       Pieces buffer(c.input, piece);
       std::istream in(&buffer);
-      std::ostringstream out;
-      ItemsetMiner miner(c.transactionCount, 1);
-      miner.readTransactions(in, out);
-      EXPECT_EQ(listed(miner.transactions), c.expected);
-      EXPECT_EQ(out.str(), prompts(c.promptsWritten) + kRule);
+      expectRead(c, in);
     }
   }
 }
@@ -140,11 +145,7 @@ TEST(ReadTransactions, GivesTheSameTransactionsFromOneBuffer) {
   for (const DialogueCase& c : kDialogues) {
     SCOPED_TRACE(c.what);
     std::istringstream in(c.input);
-    std::ostringstream out;
-    ItemsetMiner miner(c.transactionCount, 1);
-    miner.readTransactions(in, out);
-    EXPECT_EQ(listed(miner.transactions), c.expected);
-    EXPECT_EQ(out.str(), prompts(c.promptsWritten) + kRule);
+    expectRead(c, in);
   }
 }
 
