@@ -32,8 +32,8 @@ struct ReducedTransactions {
 ReducedTransactions reduceTransactions(const TransactionTable& table,
                                        const std::vector<std::uint32_t>& entryOfName, std::size_t entryCount);
 
-/// The transactions reduced to level 1 and what the walk needs to read
-/// a level in their terms: `entryOf[item]` is the place of an ItemId among the level-1 entries.
+/// The transactions reduced to level 1 and what the walk needs to read a level in their terms:
+/// `entryOf[item]` is the place of an ItemId among the level-1 entries.
 struct WalkedTransactions {
   ReducedTransactions reduced;
   std::vector<std::uint32_t> entryOf;  // by ItemId; only frequent items are ever looked up
