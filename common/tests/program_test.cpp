@@ -74,8 +74,9 @@ TEST(CommandLine, HelpListsEveryOptionAndTheUsageLineTheOwnOnes) {
   EXPECT_EQ(common::usageLine(kInfo),
             "usage: demo [-h] [--version] [-C DIR] [--steps] [--seed N] [--max-epochs N]\n");
   const std::string help = common::helpText(kInfo);
-  EXPECT_TRUE(help.starts_with("Usage: demo [-h] [--version] [-C DIR] [--steps] [--seed N] [--max-epochs N]\n\n"
-                               "Does a demo.\n\nReads nothing.\n"))
+  EXPECT_TRUE(
+      help.starts_with("Usage: demo [-h] [--version] [-C DIR] [--steps] [--seed N] [--max-epochs N]\n\n"
+                       "Does a demo.\n\nReads nothing.\n"))
       << help;
   for (const char* option :
        {"-h, --help", "--version", "-C DIR", "--steps", "--seed N", "--max-epochs N", "SUITE_TEXT"}) {
