@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "common/run_state.hpp"
 #include "console_streams.hpp"
 #include "text_streams.hpp"
 #include "texts.hpp"
@@ -19,25 +20,20 @@ namespace common {
 
 namespace detail {
 
-namespace {
-const std::istream* consoleIn = nullptr;
-TextOutputBuffer* consoleOut = nullptr;
-}  // namespace
-
 ConsoleRegistration::ConsoleRegistration(std::istream& in, TextOutputBuffer& out) {
-  consoleIn = &in;
-  consoleOut = &out;
+  runState().consoleIn = &in;
+  runState().consoleOut = &out;
 }
 
 ConsoleRegistration::~ConsoleRegistration() {
-  consoleIn = nullptr;
-  consoleOut = nullptr;
+  runState().consoleIn = nullptr;
+  runState().consoleOut = nullptr;
 }
 
-bool readsStandardInput(const std::istream& in) { return &in == &std::cin || &in == consoleIn; }
+bool readsStandardInput(const std::istream& in) { return &in == &std::cin || &in == runState().consoleIn; }
 
 void flushConsole() {
-  if (consoleOut != nullptr) consoleOut->flushThrough();
+  if (TextOutputBuffer* out = runState().consoleOut) out->flushThrough();
   std::cout.flush();
   std::fflush(stdout);
 }

@@ -7,24 +7,18 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iostream>
 #include <optional>
 #include <string>
 
 #include "common/encoding.hpp"
 #include "common/number_format.hpp"
-#include "common/program.hpp"
+#include "common/run_state.hpp"
 #include "common/text_mode.hpp"
 #include "text_streams.hpp"
 
 namespace common {
 
 namespace {
-
-std::ostream* fileErrors = nullptr;  // std::cerr until the program's start says otherwise
-std::uint64_t failures = 0;
-
-std::ostream& fileErrorStream() { return fileErrors != nullptr ? *fileErrors : std::cerr; }
 
 // "<program>: <what> <file>: <reason>", the file named in the programs' own (GBK) text.
 void reportFile(std::string_view what, const std::filesystem::path& path, const std::string& reason) {
@@ -51,14 +45,6 @@ std::filesystem::path dataPath(const std::filesystem::path& base,
   return result;
 }
 
-std::ostream* setFileErrorStream(std::ostream* stream) {
-  std::ostream* previous = fileErrors;
-  fileErrors = stream;
-  return previous;
-}
-
-std::uint64_t outputFileFailures() { return failures; }
-
 // ---- result files
 
 struct OutputFile::State {
@@ -78,7 +64,7 @@ OutputFile::OutputFile(const std::filesystem::path& path)
   errno = 0;
   if (state->file.open(path, std::ios::out | std::ios::trunc) == nullptr) {
     state->failed = true;
-    ++failures;
+    ++runState().fileFailures;
     reportFile("cannot write", path, reason(errno, "cannot create the file"));
     setstate(std::ios::badbit);  // what is written to it is dropped
     return;
@@ -122,7 +108,7 @@ void OutputFile::close() {
   if (state->file.close() == nullptr) ok = false;
   if (!ok && !state->failed) {
     state->failed = true;
-    ++failures;
+    ++runState().fileFailures;
     reportFile("cannot write", state->path, reason(errno, "write error"));
   }
   set_rdbuf(nullptr);

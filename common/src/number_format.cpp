@@ -1,10 +1,14 @@
 // A num_put facet that formats doubles as usual, then widens their exponent to three digits.
 #include "common/number_format.hpp"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <locale>
 #include <string>
+#include <string_view>
 
 namespace common {
 
@@ -19,6 +23,25 @@ std::string widenExponent(std::string text) {
   const std::size_t count = end - digits;
   if (count < 3) text.insert(digits, 3 - count, '0');
   return text;
+}
+
+char* formatGeneral(double value, int precision, char* first, char* last) {
+  // inf and nan as printf spells them; every finite value through to_chars, which is printf's %g.
+  if (!std::isfinite(value)) {
+    const int length = std::snprintf(first, static_cast<std::size_t>(last - first), "%g", value);
+    return length >= 0 && length < last - first ? first + length : nullptr;
+  }
+  const auto [end, error] = std::to_chars(first, last, value, std::chars_format::general, precision);
+  if (error != std::errc()) return nullptr;
+  char* e = std::find(first, end, 'e');
+  if (e == end) return end;
+  char* digits = e + 2;  // after the exponent's sign, which %g always writes
+  const std::ptrdiff_t missing = 3 - (end - digits);
+  if (missing <= 0) return end;
+  if (last - end < missing) return nullptr;
+  std::copy_backward(digits, end, end + missing);
+  std::fill(digits, digits + missing, '0');
+  return end + missing;
 }
 
 namespace {
@@ -38,6 +61,18 @@ class WideExponentNumPut : public std::num_put<char> {
   template <typename Floating>
   static iter_type format(iter_type out, std::ios_base& io, char fill, Floating v) {
     const std::ios_base::fmtflags flags = io.flags();
+    constexpr auto kSpecial = std::ios_base::floatfield | std::ios_base::showpos | std::ios_base::showpoint |
+                              std::ios_base::uppercase;
+    if constexpr (sizeof(Floating) == sizeof(double)) {
+      // The default general notation, by far the commonest: the shared core.
+      if ((flags & kSpecial) == 0) {
+        char text[kGeneralBytes];
+        const int precision = io.precision() < 0 ? 6 : static_cast<int>(io.precision());
+        if (const char* end = formatGeneral(v, precision, text, text + sizeof text)) {
+          return pad(out, io, fill, std::string_view(text, static_cast<std::size_t>(end - text)));
+        }
+      }
+    }
     const auto floatField = flags & std::ios_base::floatfield;
     const bool hex = floatField == (std::ios_base::fixed | std::ios_base::scientific);
     char conversionSpec[12];
@@ -82,7 +117,7 @@ class WideExponentNumPut : public std::num_put<char> {
   }
 
   // Applies io.width() with the stream's fill and adjustment, then resets the width.
-  static iter_type pad(iter_type out, std::ios_base& io, char fill, const std::string& text) {
+  static iter_type pad(iter_type out, std::ios_base& io, char fill, std::string_view text) {
     const std::streamsize width = io.width();
     io.width(0);
     std::size_t padding = width > 0 && static_cast<std::size_t>(width) > text.size()

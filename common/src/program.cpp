@@ -3,6 +3,7 @@
 #include "common/program.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -10,7 +11,7 @@
 #include <sstream>
 
 #include "common/encoding.hpp"
-#include "common/files.hpp"
+#include "common/run_state.hpp"
 #include "common/text_mode.hpp"
 #include "console_streams.hpp"
 #include "text_streams.hpp"
@@ -31,8 +32,6 @@
 namespace common {
 
 namespace {
-
-std::string runningName;
 
 constexpr std::string_view kCommonOptions[][2] = {
     {"-h, --help", "show this help and exit"},
@@ -62,11 +61,25 @@ std::string needsNumber(const ProgramOption& option) {
          std::to_string(option.maxValue);
 }
 
+// Takes the value of `option` into `options`; the reason when it is refused.
+std::optional<std::string> takeValue(const ProgramOption& option, const std::string& text, Options& options) {
+  const std::string name(option.name);
+  if (option.kind == OptionKind::kNumber) {
+    const std::optional<std::uint64_t> value = wholeNumber(text, option);
+    if (!value) return needsNumber(option);
+    options.values[name] = *value;
+    return std::nullopt;
+  }
+  if (option.check != nullptr) {
+    if (std::string why = option.check(text); !why.empty()) return name + " needs " + why;
+  }
+  options.words[name] = text;
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string_view suiteVersion() { return SUITE_VERSION; }
-
-std::string_view programName() { return runningName; }
 
 std::optional<std::uint64_t> Options::value(std::string_view name) const {
   const auto found = values.find(name);
@@ -74,8 +87,34 @@ std::optional<std::uint64_t> Options::value(std::string_view name) const {
   return found->second;
 }
 
+std::optional<std::string_view> Options::word(std::string_view name) const {
+  const auto found = words.find(name);
+  if (found == words.end()) return std::nullopt;
+  return found->second;
+}
+
+bool Options::flag(std::string_view name) const { return flags.find(name) != flags.end(); }
+
+std::optional<std::uint32_t> Options::seed() const {
+  if (const auto given = value("--seed")) return static_cast<std::uint32_t>(*given);
+  return std::nullopt;
+}
+
+std::optional<double> parseDecimal(std::string_view text) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::general);
+  if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
 CommandLine parseCommandLine(const std::vector<std::string>& args, const ProgramInfo& info) {
   Options options;
+  const auto operand = [&](const std::string& word) -> std::optional<UsageError> {
+    if (options.operands.size() == info.maxOperands) return UsageError{"unexpected argument " + word};
+    options.operands.push_back(word);
+    return std::nullopt;
+  };
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& word = args[i];
     if (word == "-h" || word == "--help") return ShowHelp{};
@@ -86,35 +125,49 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, const Program
       if (i + 1 == args.size()) return UsageError{"-C needs a folder"};
       options.folder = args[++i];
     } else if (word == "--") {
-      if (i + 1 < args.size()) return UsageError{"unexpected argument " + args[i + 1]};
+      while (++i < args.size()) {
+        if (auto error = operand(args[i])) return *error;
+      }
     } else if (word.starts_with("--")) {
       const std::size_t equals = word.find('=');
       const ProgramOption* option = findOption(info, std::string_view(word).substr(0, equals));
       if (option == nullptr) return UsageError{"unknown option " + word.substr(0, equals)};
+      if (option->kind == OptionKind::kFlag) {
+        if (equals != std::string::npos) return UsageError{std::string(option->name) + " takes no value"};
+        options.flags.insert(std::string(option->name));
+        continue;
+      }
       std::optional<std::string> text;
       if (equals != std::string::npos) {
         text = word.substr(equals + 1);
       } else if (i + 1 < args.size()) {
         text = args[++i];
       }
-      const std::optional<std::uint64_t> value = text ? wholeNumber(*text, *option) : std::nullopt;
-      if (!value) return UsageError{needsNumber(*option)};
-      options.values[std::string(option->name)] = *value;
+      if (!text) {
+        return UsageError{option->kind == OptionKind::kNumber
+                              ? needsNumber(*option)
+                              : std::string(option->name) + " needs " + std::string(option->valueName)};
+      }
+      if (auto refused = takeValue(*option, *text, options)) return UsageError{*refused};
     } else if (word.size() > 1 && word[0] == '-') {
       return UsageError{"unknown option " + word};
-    } else {
-      return UsageError{"unexpected argument " + word};
+    } else if (auto error = operand(word)) {
+      return *error;
     }
   }
   return options;
 }
 
 std::string usageLine(const ProgramInfo& info) {
-  std::string line = "usage: " + std::string(info.name) + " [-h] [--version] [-C DIR] [--steps]";
+  std::string line = "usage: ";
+  line.append(info.name).append(" [-h] [--version] [-C DIR] [--steps]");
   for (const ProgramOption& option : info.options) {
-    line += " [" + std::string(option.name) + " " + std::string(option.valueName) + "]";
+    line.append(" [").append(option.name);
+    if (option.kind != OptionKind::kFlag) line.append(" ").append(option.valueName);
+    line.append("]");
   }
-  return line + "\n";
+  if (!info.operands.empty()) line.append(" ").append(info.operands);
+  return line.append("\n");
 }
 
 std::string helpText(const ProgramInfo& info) {
@@ -129,7 +182,9 @@ std::string helpText(const ProgramInfo& info) {
   };
   for (const auto& [left, help] : kCommonOptions) row(left, help);
   for (const ProgramOption& option : info.options) {
-    row(std::string(option.name) + " " + std::string(option.valueName), option.help);
+    row(option.kind == OptionKind::kFlag ? std::string(option.name)
+                                         : std::string(option.name) + " " + std::string(option.valueName),
+        option.help);
   }
   text << "\nEnvironment:\n"
           "  SUITE_TEXT    the character set of the console and the text files: gbk (the programs'\n"
@@ -139,7 +194,7 @@ std::string helpText(const ProgramInfo& info) {
 }
 
 std::uint32_t seedOrClock(const Options& options, const ProgramInfo& info, std::ostream& err) {
-  if (const auto seed = options.value("--seed")) return static_cast<std::uint32_t>(*seed);
+  if (const auto seed = options.seed()) return *seed;
   const auto seed = static_cast<std::uint32_t>(std::time(nullptr));
   err << info.name << ": seed " << seed << " (repeat with --seed " << seed << ")\n";
   return seed;
@@ -170,14 +225,8 @@ bool standardInputMayWait() {
 #endif
 }
 
-}  // namespace
-
-int runProgram(int argc, char** argv, const ProgramInfo& info,
-               const std::function<int(Console& console, const Options& options)>& body) {
-  runningName = std::string(info.name);
-  std::ios::sync_with_stdio(false);
-  const std::uint64_t failuresBefore = outputFileFailures();
-
+// The text mode from SUITE_TEXT and the locale; nothing (and the message written) for a bad value.
+std::optional<TextMode> chooseRunTextMode(const ProgramInfo& info) {
   const char* variable = std::getenv("SUITE_TEXT");
   // The locale is asked only when the variable leaves the choice to it.
   const bool named =
@@ -187,75 +236,136 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
   if (!mode) {
     std::cerr << info.name << ": SUITE_TEXT=" << variable << " is not a text mode; use " << kTextModeValues
               << '\n';
-    return 2;
   }
+  return mode;
+}
+
+// --help or --version on standard output, converted like the console (a help text may name the
+// program's files in its own GBK text). Its status.
+int showHelpOrVersion(const CommandLine& line, const ProgramInfo& info, bool utf8) {
+  detail::TextOutputBuffer outBuffer(std::cout.rdbuf(), utf8, true);
+  std::ostream out(&outBuffer);
+  if (std::holds_alternative<ShowHelp>(line)) {
+    out << helpText(info);
+  } else {
+    out << info.name << ' ' << suiteVersion() << '\n';
+  }
+  out.flush();
+  return outBuffer.finish() ? 0 : 1;
+}
+
+int reportUsageError(std::ostream& err, const std::string& message, const ProgramInfo& info) {
+  err << info.name << ": " << message << '\n' << usageLine(info);
+  return 2;
+}
+
+// Changes to -C DIR; false (and the message written) when that is no folder.
+bool enterFolder(const std::string& name, const ProgramInfo& info) {
+  std::error_code error;
+  const std::filesystem::path folder(name);
+  if (!std::filesystem::is_directory(folder, error)) {
+    std::cerr << info.name << ": -C " << name << ": no such folder\n";
+    return false;
+  }
+  std::filesystem::current_path(folder, error);
+  if (error) {
+    std::cerr << info.name << ": -C " << name << ": " << error.message() << '\n';
+    return false;
+  }
+  return true;
+}
+
+// The standard streams converted to and from the run's text mode, registered as the run's console
+// while it lives, with failures of files named on its standard error.
+class ConvertedConsole {
+ public:
+  ConvertedConsole(const ProgramInfo& info, bool utf8)
+      : outBuffer(std::cout.rdbuf(), utf8, standardOutputIsTerminal()),
+        errBuffer(std::cerr.rdbuf(), utf8, true),
+        inBuffer(std::cin.rdbuf(),
+                 utf8 ? detail::TextInputBuffer::Kind::kAuto : detail::TextInputBuffer::Kind::kGbk),
+        out(&outBuffer),
+        err(&errBuffer),
+        in(&inBuffer),
+        registration(in, outBuffer) {
+    err.setf(std::ios::unitbuf);
+    if (standardInputMayWait()) inBuffer.beforeRead = [this] { outBuffer.flushThrough(); };
+    inBuffer.onUnsupported = [this, &info](std::uint64_t lineNumber, char32_t code) {
+      err << info.name << ": standard input, line " << lineNumber << ": " << codePointName(code)
+          << " is a character GBK cannot hold; the input is read up to the line before it\n";
+    };
+    outBuffer.onInvalidGbk = [this, &info](std::uint64_t offset) {
+      err << info.name << ": the output holds bytes that are not GBK (first at byte " << offset
+          << "); they are shown as U+FFFD\n";
+    };
+    previousErrors = setFileErrorStream(&err);
+  }
+  ConvertedConsole(const ConvertedConsole&) = delete;
+  ConvertedConsole& operator=(const ConvertedConsole&) = delete;
+  ~ConvertedConsole() { setFileErrorStream(previousErrors); }
+
+  Console console() { return Console{in, out, err}; }
+
+  /// Puts out what is left; false when standard output could not be written.
+  bool finish() {
+    out.flush();
+    return outBuffer.finish();
+  }
+  void finishErrors() { errBuffer.finish(); }
+
+ private:
+  detail::TextOutputBuffer outBuffer;
+  detail::TextOutputBuffer errBuffer;
+  detail::TextInputBuffer inBuffer;
+  std::ostream out;
+  std::ostream err;
+  std::istream in;
+  detail::ConsoleRegistration registration;
+  std::ostream* previousErrors = nullptr;
+};
+
+}  // namespace
+
+int runProgram(int argc, char** argv, const ProgramInfo& info,
+               const std::function<int(Console& console, const Options& options)>& body) {
+  runState().name = std::string(info.name);
+  std::ios::sync_with_stdio(false);
+  const std::uint64_t failuresBefore = outputFileFailures();
+
+  // The text mode, then the command line: help and usage errors speak the run's mode.
+  const std::optional<TextMode> mode = chooseRunTextMode(info);
+  if (!mode) return 2;
   setTextMode(*mode);
   const bool utf8 = *mode == TextMode::kUtf8;
 
-  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const CommandLine line = parseCommandLine(args, info);
+  const CommandLine line =
+      parseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), info);
   if (std::holds_alternative<ShowHelp>(line) || std::holds_alternative<ShowVersion>(line)) {
-    // A help text may name the program's files in its own (GBK) text: converted like the console.
-    detail::TextOutputBuffer outBuffer(std::cout.rdbuf(), utf8, true);
-    std::ostream out(&outBuffer);
-    if (std::holds_alternative<ShowHelp>(line)) {
-      out << helpText(info);
-    } else {
-      out << info.name << ' ' << suiteVersion() << '\n';
-    }
-    out.flush();
-    return outBuffer.finish() ? 0 : 1;
+    return showHelpOrVersion(line, info, utf8);
   }
-  if (const auto* error = std::get_if<UsageError>(&line)) {
-    std::cerr << info.name << ": " << error->message << '\n' << usageLine(info);
-    return 2;
-  }
+  if (const auto* error = std::get_if<UsageError>(&line))
+    return reportUsageError(std::cerr, error->message, info);
   const Options& options = std::get<Options>(line);
 
-  if (options.folder) {
-    std::error_code error;
-    const std::filesystem::path folder(*options.folder);
-    if (!std::filesystem::is_directory(folder, error)) {
-      std::cerr << info.name << ": -C " << *options.folder << ": no such folder\n";
-      return 2;
-    }
-    std::filesystem::current_path(folder, error);
-    if (error) {
-      std::cerr << info.name << ": -C " << *options.folder << ": " << error.message() << '\n';
-      return 2;
-    }
+  if (options.folder && !enterFolder(*options.folder, info)) return 2;
+
+  // The run itself, on the converted console.
+  ConvertedConsole converted(info, utf8);
+  Console console = converted.console();
+  int status = 0;
+  try {
+    status = body(console, options);
+  } catch (const UsageProblem& problem) {
+    status = reportUsageError(console.err, problem.what(), info);
   }
 
-  detail::TextOutputBuffer outBuffer(std::cout.rdbuf(), utf8, standardOutputIsTerminal());
-  detail::TextOutputBuffer errBuffer(std::cerr.rdbuf(), utf8, true);
-  detail::TextInputBuffer inBuffer(
-      std::cin.rdbuf(), utf8 ? detail::TextInputBuffer::Kind::kAuto : detail::TextInputBuffer::Kind::kGbk);
-  std::ostream out(&outBuffer);
-  std::ostream err(&errBuffer);
-  std::istream in(&inBuffer);
-  err.setf(std::ios::unitbuf);
-  if (standardInputMayWait()) inBuffer.beforeRead = [&outBuffer] { outBuffer.flushThrough(); };
-  inBuffer.onUnsupported = [&err, &info](std::uint64_t lineNumber, char32_t code) {
-    err << info.name << ": standard input, line " << lineNumber << ": " << codePointName(code)
-        << " is a character GBK cannot hold; the input is read up to the line before it\n";
-  };
-  outBuffer.onInvalidGbk = [&err, &info](std::uint64_t offset) {
-    err << info.name << ": the output holds bytes that are not GBK (first at byte " << offset
-        << "); they are shown as U+FFFD\n";
-  };
-
-  std::ostream* previousErrors = setFileErrorStream(&err);
-  const detail::ConsoleRegistration registration(in, outBuffer);
-  Console console{in, out, err};
-  int status = body(console, options);
-  out.flush();
-  if (!outBuffer.finish() && status == 0) {
-    err << info.name << ": cannot write standard output\n";
+  // The final status: a lost standard output or result file turns success into failure.
+  if (!converted.finish() && status == 0) {
+    console.err << info.name << ": cannot write standard output\n";
     status = 1;
   }
   if (outputFileFailures() > failuresBefore && status == 0) status = 1;
-  errBuffer.finish();
-  setFileErrorStream(previousErrors);
+  converted.finishErrors();
   return status;
 }
 

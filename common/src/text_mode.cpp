@@ -15,8 +15,6 @@ namespace common {
 
 namespace {
 
-TextMode runMode = TextMode::kGbk;
-
 // "UTF-8", "utf8", "CP65001" in any case and spelling: letters and digits only, lower case.
 std::string folded(std::string_view name) {
   std::string result;
@@ -56,9 +54,5 @@ std::string_view localeCharset([[maybe_unused]] bool consoleOutput) {
 #endif
   return charset;
 }
-
-TextMode textMode() { return runMode; }
-
-void setTextMode(TextMode mode) { runMode = mode; }
 
 }  // namespace common

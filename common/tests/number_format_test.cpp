@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <iomanip>
 #include <sstream>
 
@@ -141,4 +144,37 @@ TEST(WidenExponent, Table) {
     SCOPED_TRACE(c.in);
     EXPECT_EQ(common::widenExponent(c.in), c.out);
   }
+}
+
+// The shared core against printf's %g itself, over every exponent a double has, at each precision a
+// program uses; and a buffer too small gives null, not a cut number.
+TEST(FormatGeneral, EqualsPrintfWithTheExponentWidened) {
+  std::uint64_t state = 0x9E3779B97F4A7C15u;
+  const auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  for (int i = 0; i < 200000; ++i) {
+    double value = 0;
+    const std::uint64_t bits = next();
+    std::memcpy(&value, &bits, sizeof value);
+    if (i % 2 == 0) value = static_cast<double>(bits % 2000000) / 1000.0 - 1000.0;  // short decimals, ties
+    for (int precision : {1, 6, 17}) {
+      char expected[400];
+      std::snprintf(expected, sizeof expected, "%.*g", precision, value);
+      char text[common::kGeneralBytes];
+      const char* end = common::formatGeneral(value, precision, text, text + sizeof text);
+      ASSERT_NE(end, nullptr) << expected;
+      ASSERT_EQ(std::string(text, static_cast<std::size_t>(end - text)), common::widenExponent(expected));
+    }
+  }
+  char tight[5];
+  EXPECT_EQ(common::formatGeneral(1234567.0, 6, tight, tight + sizeof tight), nullptr);  // 1.23457e+006
+  EXPECT_EQ(common::formatGeneral(1e-5, 6, tight, tight + 5), nullptr);                  // 1e-005 is 6 bytes
+  char room[6];
+  const char* end = common::formatGeneral(1e-5, 6, room, room + sizeof room);
+  ASSERT_NE(end, nullptr);
+  EXPECT_EQ(std::string(room, static_cast<std::size_t>(end - room)), "1e-005");
 }

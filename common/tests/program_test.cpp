@@ -70,6 +70,81 @@ TEST(CommandLine, EachKindOfArgument) {
   }
 }
 
+// Words, flags and operands, with a check that refuses some words.
+std::string shareCheck(std::string_view text) {
+  const std::optional<double> share = common::parseDecimal(text);
+  return share && *share > 0 && *share < 1 ? "" : "a share between 0 and 1";
+}
+
+const common::ProgramInfo kTableInfo{
+    .name = "table",
+    .summary = "Reads a table.",
+    .details = "",
+    .options = {{.name = "--class",
+                 .valueName = "NAME",
+                 .help = "the class column",
+                 .kind = common::OptionKind::kWord},
+                {.name = "--share",
+                 .valueName = "S",
+                 .help = "the training share",
+                 .kind = common::OptionKind::kWord,
+                 .check = shareCheck},
+                {.name = "--laplace", .help = "smooth", .kind = common::OptionKind::kFlag}},
+    .operands = "[FILE]",
+    .maxOperands = 1,
+};
+
+std::string describeTable(const common::CommandLine& line) {
+  if (const auto* error = std::get_if<common::UsageError>(&line)) return "error: " + error->message;
+  const auto& options = std::get<common::Options>(line);
+  std::string text = "run";
+  for (const auto& [name, word] : options.words) text += " " + name + "=" + word;
+  for (const auto& name : options.flags) text += " " + name;
+  for (const auto& operand : options.operands) text += " [" + operand + "]";
+  return text;
+}
+
+TEST(CommandLine, WordsFlagsAndOperands) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"weather.csv"}, "run [weather.csv]"},
+      {{"--class", "Play", "a.csv"}, "run --class=Play [a.csv]"},
+      {{"--class=Play"}, "run --class=Play"},
+      {{"--class="}, "run --class="},  // an empty word is a word; the program judges it
+      {{"--class"}, "error: --class needs NAME"},
+      {{"--share", "0.8", "--laplace"}, "run --share=0.8 --laplace"},
+      {{"--share", "1.5"}, "error: --share needs a share between 0 and 1"},
+      {{"--share", "0.8x"}, "error: --share needs a share between 0 and 1"},
+      {{"--share", "nan"}, "error: --share needs a share between 0 and 1"},
+      {{"--laplace=1"}, "error: --laplace takes no value"},
+      {{"a.csv", "b.csv"}, "error: unexpected argument b.csv"},
+      {{"--", "-odd-name.csv"}, "run [-odd-name.csv]"},  // after "--" a word starting with - is a file
+      {{"-odd-name.csv"}, "error: unknown option -odd-name.csv"},
+  };
+  for (const auto& [args, expected] : cases) {
+    std::string shown;
+    for (const std::string& arg : args) shown += arg + " ";
+    EXPECT_EQ(describeTable(common::parseCommandLine(args, kTableInfo)), expected) << shown;
+  }
+  EXPECT_EQ(
+      common::usageLine(kTableInfo),
+      "usage: table [-h] [--version] [-C DIR] [--steps] [--class NAME] [--share S] [--laplace] [FILE]\n");
+  const std::string help = common::helpText(kTableInfo);
+  EXPECT_NE(help.find("  --laplace     smooth\n"), std::string::npos) << help;
+  EXPECT_NE(help.find("  --class NAME  the class column\n"), std::string::npos) << help;
+}
+
+TEST(CommandLine, Decimals) {
+  const std::pair<const char*, std::optional<double>> cases[] = {
+      {"0.8", 0.8},          {"15", 15.0},          {"1e-3", 0.001},
+      {"-2.5", -2.5},        {"", std::nullopt},    {"0.8 ", std::nullopt},
+      {"inf", std::nullopt}, {"nan", std::nullopt}, {"0x10", std::nullopt},
+  };
+  for (const auto& [text, expected] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(common::parseDecimal(text), expected);
+  }
+}
+
 TEST(CommandLine, HelpListsEveryOptionAndTheUsageLineTheOwnOnes) {
   EXPECT_EQ(common::usageLine(kInfo),
             "usage: demo [-h] [--version] [-C DIR] [--steps] [--seed N] [--max-epochs N]\n");
@@ -157,7 +232,8 @@ TEST(ProgramStart, AsAUserSeesIt) {
     std::string out;
     std::string err;  // a part of standard error ("" for none at all)
   };
-  const std::string usage = "usage: golden_fixture [-h] [--version] [-C DIR] [--steps] [--repeat N]\n";
+  const std::string usage =
+      "usage: golden_fixture [-h] [--version] [-C DIR] [--steps] [--repeat N] [--name WORD]\n";
   const Case cases[] = {
       {"no arguments, GBK", {}, "gbk", "a\n", 0, kGreeting + "a\n", ""},
       {"the C locale chooses GBK", {}, "", "a\n", 0, kGreeting + "a\n", ""},
@@ -185,6 +261,14 @@ TEST(ProgramStart, AsAUserSeesIt) {
        "",
        "golden_fixture: --repeat needs a whole number from 0 to 9\n" + usage},
       {"a stray argument", {"x"}, "gbk", "", 2, "", "golden_fixture: unexpected argument x\n" + usage},
+      {"a word option", {"--name", "Ann"}, "gbk", "", 0, kGreeting + "Ann\n", ""},
+      {"a value the body refuses: reported like a usage error, nothing read or written",
+       {"--name", "nobody"},
+       "gbk",
+       "a\n",
+       2,
+       "",
+       "golden_fixture: --name nobody: no one to greet\n" + usage},
       {"a bad text mode",
        {},
        "latin1",

@@ -1,3 +1,5 @@
+// The runtime generator's sequences: from its first state, after srand, and across the wrap of its
+// 32-bit state.
 #include "common/random.hpp"
 
 #include <gtest/gtest.h>
@@ -23,18 +25,15 @@ TEST(RuntimeRandom, SrandRestartsTheSequence) {
   // srand(0): state 0 * 214013 + 2531011 = 2531011, and 2531011 >> 16 = 38.
   rng.srand(0);
   EXPECT_EQ(rng.rand(), 38);
-  // The state wraps modulo 2^32: from 0xffffffff the next state is 2531011 - 214013 (mod 2^32).
-  rng.srand(0xffffffffu);
-  const std::uint32_t next = 0xffffffffu * 214013u + 2531011u;
-  EXPECT_EQ(rng.rand(), static_cast<int>((next >> 16) & 32767u));
 }
 
-TEST(RuntimeRandom, StaysInRange) {
+// From 0xffffffff the state wraps modulo 2^32: -1 * 214013 + 2531011 = 2316998, and 2316998 >> 16 is
+// 35; then 1948984945 (29739), 2368614256 (3374, the top bit masked off), 730189939 (11141).
+TEST(RuntimeRandom, WrapsItsStateModuloTwoToThe32) {
   common::RuntimeRandom rng;
-  rng.srand(12345);
-  for (int i = 0; i < 100000; ++i) {
-    const int value = rng.rand();
-    ASSERT_GE(value, 0);
-    ASSERT_LE(value, common::RuntimeRandom::kRandMax);
-  }
+  rng.srand(0xffffffffu);
+  EXPECT_EQ(rng.rand(), 35);
+  EXPECT_EQ(rng.rand(), 29739);
+  EXPECT_EQ(rng.rand(), 3374);
+  EXPECT_EQ(rng.rand(), 11141);
 }

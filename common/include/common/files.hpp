@@ -11,6 +11,8 @@
 #include <ostream>
 #include <string_view>
 
+#include "common/run_state.hpp"
+
 namespace common {
 
 /// Joins UTF-8 name parts into a relative path: {u8"相关数据", u8"输入数据", u8"input.txt"}.
@@ -74,12 +76,5 @@ InputFile openInputFile(const std::filesystem::path& path, std::ios::openmode ex
 /// Opens a data file like C's fopen mode "a+" opens it for reading: created empty when missing (its
 /// folder must exist).
 InputFile openReadCreating(const std::filesystem::path& path);
-
-/// Where file failures are named ("<program>: cannot write <file>: <reason>"): the run's standard
-/// error once the program has started, std::cerr before. Returns the previous stream.
-std::ostream* setFileErrorStream(std::ostream* stream);
-
-/// How many output files failed in this process so far.
-std::uint64_t outputFileFailures();
 
 }  // namespace common

@@ -24,9 +24,4 @@ inline constexpr std::string_view kTextModeValues = "gbk, utf-8 or auto";
 /// ANSI code page.
 std::string_view localeCharset(bool consoleOutput);
 
-/// The mode of this run: GBK until the program's start sets it (so in-process tests see GBK unless
-/// they choose otherwise).
-TextMode textMode();
-void setTextMode(TextMode mode);
-
 }  // namespace common

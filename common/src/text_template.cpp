@@ -1,0 +1,30 @@
+// Finding and filling the fields of a GBK text.
+#include "common/text_template.hpp"
+
+namespace common {
+
+std::size_t findField(std::string_view pattern, std::size_t from) {
+  for (std::size_t i = from; i + 1 < pattern.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(pattern[i]);
+    if (byte >= 0x81 && byte <= 0xFE) {
+      ++i;  // a lead byte: its trail byte is no brace of a field
+    } else if (pattern[i] == '{' && pattern[i + 1] == '}') {
+      return i;
+    }
+  }
+  return pattern.size();
+}
+
+std::string fillFields(std::string_view pattern, std::initializer_list<std::string_view> fields) {
+  std::string text;
+  std::size_t at = 0;
+  for (const std::string_view field : fields) {
+    const std::size_t hole = findField(pattern, at);
+    if (hole == pattern.size()) break;
+    text.append(pattern.substr(at, hole - at)).append(field);
+    at = hole + 2;
+  }
+  return text.append(pattern.substr(at));
+}
+
+}  // namespace common
