@@ -1,3 +1,4 @@
+# The fuzz target of infogain: the tree of any training rows on standard input.
 if(TARGET infogain_lib)
   add_fuzz_target(NAME infogain SOURCE infogain_fuzz.cpp LIBS infogain_lib
                   SEEDS infogain/samples/stdin-infogain.txt
