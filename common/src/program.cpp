@@ -13,6 +13,7 @@
 #include "common/encoding.hpp"
 #include "common/run_state.hpp"
 #include "common/text_mode.hpp"
+#include "common/text_template.hpp"
 #include "console_streams.hpp"
 #include "text_streams.hpp"
 
@@ -170,12 +171,68 @@ std::string usageLine(const ProgramInfo& info) {
   return line.append("\n");
 }
 
+namespace {
+
+// The path of the running program, for the samples installed beside it.
+std::filesystem::path runningProgram() {
+  std::error_code error;
+#ifdef _WIN32
+  wchar_t name[4096];
+  const DWORD length = GetModuleFileNameW(nullptr, name, 4096);
+  if (length > 0 && length < 4096) return std::filesystem::path(std::wstring(name, length));
+  return {};
+#else
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::path() : self;
+#endif
+}
+
+std::string shownPath(const std::filesystem::path& path) {
+  const std::u8string name = path.u8string();
+  return toGbkText(std::string(name.begin(), name.end()));
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> samplesFolder(std::string_view name) {
+  std::error_code error;
+  if (const char* named = std::getenv("SUITE_SAMPLES"); named != nullptr && *named != '\0') {
+    return std::filesystem::path(named) / std::filesystem::path(std::string(name));
+  }
+  const std::filesystem::path program = runningProgram();
+  if (!program.empty()) {
+    const std::filesystem::path installed =
+        program.parent_path().parent_path() / "share" / "data-mining-suite" / "samples" / std::string(name);
+    if (std::filesystem::is_directory(installed, error)) return installed;
+  }
+#ifdef SUITE_SOURCE_DIR
+  const std::filesystem::path checkout =
+      std::filesystem::path(SUITE_SOURCE_DIR) / std::string(name) / "samples";
+  if (std::filesystem::is_directory(checkout, error)) return checkout;
+#endif
+  return std::nullopt;
+}
+
 std::string helpText(const ProgramInfo& info) {
   std::ostringstream text;
+  std::string details(info.details);
+  if (!details.empty() && !details.ends_with('\n')) details += '\n';
+  if (!info.samples.empty()) {
+    const std::optional<std::filesystem::path> folder = samplesFolder(info.samples);
+    const std::string shown = folder ? shownPath(*folder) : std::string(info.samples) + "/samples";
+    constexpr std::string_view kField = "{samples}";
+    for (std::size_t at = findText(details, kField); at < details.size();
+         at = findText(details, kField, at)) {
+      details.replace(at, kField.size(), shown);
+      at += shown.size();
+    }
+    details +=
+        folder ? "\nSample data: " + shown + "\n"
+               : "\nSample data: " + shown + " in a checkout of the suite (not found beside this program)\n";
+  }
   text << "Usage:" << usageLine(info).substr(std::string_view("usage:").size()) << '\n'
        << info.summary << "\n\n"
-       << info.details;
-  if (!info.details.empty() && !info.details.ends_with('\n')) text << '\n';
+       << details;
   text << "\nOptions:\n";
   auto row = [&](std::string_view left, std::string_view help) {
     text << "  " << left << std::string(left.size() < 14 ? 14 - left.size() : 1, ' ') << help << '\n';

@@ -3,17 +3,16 @@
 
 namespace common {
 
-std::size_t findField(std::string_view pattern, std::size_t from) {
-  for (std::size_t i = from; i + 1 < pattern.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(pattern[i]);
-    if (byte >= 0x81 && byte <= 0xFE) {
-      ++i;  // a lead byte: its trail byte is no brace of a field
-    } else if (pattern[i] == '{' && pattern[i + 1] == '}') {
-      return i;
-    }
+std::size_t findText(std::string_view text, std::string_view what, std::size_t from) {
+  for (std::size_t i = from; i + what.size() <= text.size(); ++i) {
+    if (text.substr(i, what.size()) == what) return i;
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0x81 && byte <= 0xFE) ++i;  // a lead byte: its trail byte starts nothing
   }
-  return pattern.size();
+  return text.size();
 }
+
+std::size_t findField(std::string_view pattern, std::size_t from) { return findText(pattern, "{}", from); }
 
 std::string fillFields(std::string_view pattern, std::initializer_list<std::string_view> fields) {
   std::string text;

@@ -159,6 +159,28 @@ TEST(CommandLine, HelpListsEveryOptionAndTheUsageLineTheOwnOnes) {
   }
 }
 
+#ifndef _WIN32
+// The help names the sample folder, and writes it for each "{samples}"; a folder that is nowhere
+// to be found is said to be in a checkout.
+TEST(CommandLine, HelpNamesTheSamples) {
+  common::testing::TempDir dir;
+  std::filesystem::create_directory(dir.path() / "demo");
+  common::ProgramInfo info = kInfo;
+  info.details = "Example:\n  demo -C {samples} --steps\n";
+  info.samples = "demo";
+  setenv("SUITE_SAMPLES", dir.path().c_str(), 1);
+  const std::string folder = (dir.path() / "demo").string();
+  const std::string help = common::helpText(info);
+  EXPECT_NE(help.find("Example:\n  demo -C " + folder + " --steps\n\nSample data: " + folder + "\n"), std::string::npos)
+      << help;
+  unsetenv("SUITE_SAMPLES");
+  info.samples = "no-such-program";
+  EXPECT_NE(common::helpText(info).find("  demo -C no-such-program/samples --steps\n\nSample data: "
+                                        "no-such-program/samples in a checkout of the suite"),
+            std::string::npos);
+}
+#endif
+
 TEST(SeedOrClock, TheGivenSeedOrTheClockWithTheLineThatRepeatsIt) {
   std::ostringstream err;
   common::Options options;

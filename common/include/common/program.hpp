@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -50,6 +51,9 @@ struct ProgramInfo {
   std::vector<ProgramOption> options;  // its own options, in the order --help lists them
   std::string_view operands = {};      // the arguments after the options in the usage line: "[FILE]"
   std::size_t maxOperands = 0;         // how many such arguments it takes
+  /// The folder of its sample data below the suite's samples ("probtally" for both naive Bayes
+  /// programs); empty when it has none. "{samples}" in `details` stands for that folder's path.
+  std::string_view samples = {};
 };
 
 /// What the command line asked for.
@@ -94,7 +98,14 @@ using CommandLine = std::variant<Options, ShowHelp, ShowVersion, UsageError>;
 /// beyond them.
 CommandLine parseCommandLine(const std::vector<std::string>& args, const ProgramInfo& info);
 
-/// The full --help text and the usage line.
+/// The folder that holds a program's samples: the installed one beside the program
+/// (PREFIX/share/data-mining-suite/samples/NAME, for PREFIX/bin/program), else the checkout's
+/// NAME/samples the program was built from; the variable SUITE_SAMPLES, when set, names the
+/// samples folder instead (the manual pages name the installed one). Nothing when none exists.
+std::optional<std::filesystem::path> samplesFolder(std::string_view name);
+
+/// The full --help text and the usage line. The help ends its details with where the samples are,
+/// and writes their folder for each "{samples}" in them.
 std::string helpText(const ProgramInfo& info);
 std::string usageLine(const ProgramInfo& info);
 

@@ -15,6 +15,10 @@ namespace common {
 /// size of `pattern` when there is none). `from` must itself start a character.
 std::size_t findField(std::string_view pattern, std::size_t from = 0);
 
+/// The position of the first `what` in `text` at or after `from` that starts a character (the
+/// size of `text` when there is none).
+std::size_t findText(std::string_view text, std::string_view what, std::size_t from = 0);
+
 /// `pattern` with each "{}" replaced by the next of `fields`, in order; holes beyond the fields
 /// stay as they are, fields beyond the holes are dropped.
 std::string fillFields(std::string_view pattern, std::initializer_list<std::string_view> fields);
