@@ -26,6 +26,7 @@ TEST(TextTemplate, FillsOnlyTheFieldsThatStartACharacter) {
       {"no field", {"x"}, "no field"},   // a field beyond the holes is dropped
       {"{} and {}", {"a"}, "a and {}"},  // a hole beyond the fields stays
       {"{", {"x"}, "{"},
+      {"{ }{}} {}{}", {"a", "b", "c"}, "{ }a} bc"},  // only an adjacent pair is a field
       {"", {}, ""},
   };
   for (const auto& c : cases) {

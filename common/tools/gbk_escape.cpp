@@ -3,6 +3,7 @@
 // escape ("\xb5\xda""1"). For compilers without a GBK execution character set (clang): the escaped
 // file compiles to the same bytes that g++ stores with -fexec-charset=GBK.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -55,7 +56,10 @@ int main(int argc, char** argv) {
     escaped += "\"\"";
     i = end;
   }
-  std::ofstream out(argv[2], std::ios::binary);
+  std::error_code error;
+  const std::filesystem::path target(argv[2]);
+  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
+  std::ofstream out(target, std::ios::binary);
   out << escaped;
   out.close();
   if (!out) {
