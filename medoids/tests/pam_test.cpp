@@ -101,7 +101,7 @@ TEST(ScanSwaps, FirstScanOfEveryStartPairAsWorkedByHand) {
 }
 
 TEST(SwapSearch, TakesTheFirstOfTiedSwapsInScanOrder) {
-  // From A, B four swaps lower the cost by 2; candidate C comes first, and for it medoid A.
+  // From A, B five of the six swaps lower the cost by 2; candidate C comes first, and for it medoid A.
   PamObjects objects = withMedoids("AB");
   const MedoidSwap best = scanSwaps(objects, adjacencyMatrix()).best;
   EXPECT_EQ(best.out, index('A'));
