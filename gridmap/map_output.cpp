@@ -1,10 +1,11 @@
 // Result-file and console layouts of the letter map.
 #include "map_output.hpp"
 
-#include <algorithm>
 #include <charconv>
+#include <ostream>
 #include <string_view>
 
+#include "common/text_template.hpp"
 #include "texts.hpp"
 
 namespace gridmap {
@@ -15,17 +16,6 @@ constexpr std::string_view kFileWeightGap = "      ";  // six spaces, in every w
 constexpr std::string_view kConsoleWeightGap = "   ";  // three spaces
 
 }  // namespace
-
-std::size_t findField(std::string_view pattern, std::size_t from) {
-  for (std::size_t i = from; i + 1 < pattern.size(); ++i) {
-    if (static_cast<unsigned char>(pattern[i]) >= 0x81) {
-      ++i;
-    } else if (pattern[i] == '{' && pattern[i + 1] == '}') {
-      return i;
-    }
-  }
-  return pattern.size();
-}
 
 void writeFixed(std::ostream& out, double value, int digits) {
   char buffer[400];  // the largest double in fixed notation needs 309 digits before the point
@@ -61,17 +51,17 @@ void writeInitialWeights(const MapState& state, std::ostream& out) {
 void writeIterationCounts(const MapState& state, std::ostream& out) {
   int total = 0;
   for (int p = 0; p < kLetterCount; ++p) {
-    writeTemplate(out, text::kLetterPasses, state.letters[p], state.iterationCounts[p]);
+    common::writeFields(out, text::kLetterPasses, state.letters[p], state.iterationCounts[p]);
     out << '\n' << std::endl;
     total += state.iterationCounts[p];
   }
-  writeTemplate(out, text::kTotalPasses, total);
+  common::writeFields(out, text::kTotalPasses, total);
   out << '\n' << std::endl;
 }
 
 void writeNodeHeader(std::ostream& out, int r, int c) {
   out << "\n\n\n";
-  writeTemplate(out, text::kNode, r + 1, c + 1);
+  common::writeFields(out, text::kNode, r + 1, c + 1);
   out << '\n';
 }
 
@@ -89,33 +79,35 @@ void writeTrainedWeights(const Weights& weights, std::ostream& console, std::ost
 }
 
 void writeWinner(std::ostream& out, int r, int c) {
-  writeTemplate(out, text::kNode, r + 1, c + 1);
+  common::writeFields(out, text::kNode, r + 1, c + 1);
   out << std::endl;
 }
 
 void writeReportLine(std::ostream& out, char letter, int r, int c) {
-  writeTemplate(out, text::kLetterWinner, letter, r + 1, c + 1);
+  common::writeFields(out, text::kLetterWinner, letter, r + 1, c + 1);
   out << std::endl << std::endl;
 }
 
 void writePassStep(common::Steps steps, char letter, int pass, const Winner& winner, double rate,
                    const Window& window) {
-  writeTemplate(steps.line(),
-                "{} pass {}{}  winner Node[{}][{}]  distance {}{}  rate {}  window rows {}-{}, cols {}-{}\n",
-                letter, pass < 10 ? " " : "", pass, winner.row + 1, winner.col + 1, winner.distance,
-                winner.found ? "" : " (kept: none closer)", rate, window.firstRow + 1, window.lastRow + 1,
-                window.firstCol + 1, window.lastCol + 1);
+  common::writeFields(
+      steps.line(),
+      "{} pass {}{}  winner Node[{}][{}]  distance {}{}  rate {}  window rows {}-{}, cols {}-{}\n", letter,
+      pass < 10 ? " " : "", pass, winner.row + 1, winner.col + 1, winner.distance,
+      winner.found ? "" : " (kept: none closer)", rate, window.firstRow + 1, window.lastRow + 1,
+      window.firstCol + 1, window.lastCol + 1);
 }
 
 void writeClaimStep(common::Steps steps, char letter, int passes, bool claimed, int r, int c) {
   if (claimed) {
-    writeTemplate(steps.line(), "{} claims Node[{}][{}] in pass {}\n", letter, r + 1, c + 1, passes);
+    common::writeFields(steps.line(), "{} claims Node[{}][{}] in pass {}\n", letter, r + 1, c + 1, passes);
   } else if (passes > kPassLimit) {
-    writeTemplate(steps.line(), "{} claims no node: no winner within {} in {} passes\n", letter, kTolerance,
-                  kPassLimit);
+    common::writeFields(steps.line(), "{} claims no node: no winner within {} in {} passes\n", letter,
+                        kTolerance, kPassLimit);
   } else {
-    writeTemplate(steps.line(), "{} claims no node: a node within {} in pass 1, when no claim is made yet\n",
-                  letter, kTolerance);
+    common::writeFields(steps.line(),
+                        "{} claims no node: a node within {} in pass 1, when no claim is made yet\n", letter,
+                        kTolerance);
   }
 }
 

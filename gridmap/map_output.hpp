@@ -1,33 +1,12 @@
 // Text layouts of gridmap's result files and console listing, written to any stream.
 #pragma once
 
-#include <algorithm>
-#include <cstddef>
-#include <ostream>
-#include <string_view>
+#include <iosfwd>
 
 #include "common/steps.hpp"
 #include "letter_map.hpp"
 
 namespace gridmap {
-
-/// The position of the first "{}" in the GBK text `pattern` from `from` on (its size when there is
-/// none); the second byte of a GBK character, which may be a brace, is never taken for one.
-std::size_t findField(std::string_view pattern, std::size_t from);
-
-/// Writes the text template `pattern` with each "{}" filled by the next of `fields`, written in the
-/// stream's format; a template with fewer holes than fields gets the rest at its end.
-template <typename... Fields>
-void writeTemplate(std::ostream& out, std::string_view pattern, const Fields&... fields) {
-  std::size_t at = 0;
-  const auto fill = [&](const auto& field) {
-    const std::size_t hole = findField(pattern, at);
-    out << pattern.substr(at, hole - at) << field;
-    at = std::min(hole + 2, pattern.size());
-  };
-  (fill(fields), ...);
-  out << pattern.substr(at);
-}
 
 /// `value` in fixed notation with `digits` digits after the point, as printf's "%.*f" writes it.
 void writeFixed(std::ostream& out, double value, int digits);

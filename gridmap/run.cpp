@@ -113,7 +113,7 @@ int run(std::ostream& out, common::Steps steps) {
 }
 
 int runOnConsole(common::Console& console, const common::Options& options) {
-  return run(console.out, common::Steps(options.steps ? &console.out : nullptr));
+  return run(console.out, options.stepsOn(console.out));
 }
 
 }  // namespace gridmap

@@ -3,9 +3,5 @@
 #include "run.hpp"
 
 int main(int argc, char** argv) {
-  return common::runProgram(
-      argc, argv, medoids::kProgramInfo, [](common::Console& console, const common::Options& options) {
-        const std::uint32_t seed = common::seedOrClock(options, medoids::kProgramInfo, console.err);
-        return medoids::run(console.out, seed, common::Steps(options.steps ? &console.out : nullptr));
-      });
+  return common::runProgram(argc, argv, medoids::kProgramInfo, medoids::runOnConsole);
 }

@@ -1,107 +1,117 @@
-// The steps of PAM on the built-in objects.
+// The steps of PAM, and the built-in objects they run on.
 #include "pam.hpp"
 
+#include <algorithm>
 #include <cassert>
 #include <stdexcept>
 
 #include "common/random.hpp"
 
 namespace medoids {
+namespace {
+
+void clearMedoids(PamObjects& objects) {
+  for (PamObject& object : objects) {
+    object.isMedoid = false;
+  }
+}
+
+}  // namespace
 
 DistanceMatrix adjacencyMatrix() {
-  return {{
-      {0, 1, 2, 2, 3},
-      {1, 0, 2, 4, 3},
-      {2, 2, 0, 1, 5},
-      {2, 4, 1, 0, 3},
-      {3, 3, 5, 3, 0},
-  }};
+  return {
+      {0, 1, 2, 2, 3}, {1, 0, 2, 4, 3}, {2, 2, 0, 1, 5}, {2, 4, 1, 0, 3}, {3, 3, 5, 3, 0},
+  };
 }
 
 PamObjects makeObjects() {
-  PamObjects objects;
+  PamObjects objects(kObjectCount);
   for (int i = 0; i < kObjectCount; ++i) {
-    objects[i] = {false, static_cast<char>('A' + i)};
+    objects[i].name = static_cast<char>('A' + i);
   }
   return objects;
 }
 
 std::vector<int> chooseInitialMedoids(PamObjects& objects, std::uint32_t seed) {
-  for (PamObject& object : objects) {
-    object.isMedoid = false;
-  }
+  clearMedoids(objects);
   common::RuntimeRandom random;
   random.srand(seed);
+  const int objectCount = static_cast<int>(objects.size());
+  assert(objectCount >= kClusterCount);
   std::vector<int> draws;
-  const auto draw = [&] {
-    draws.push_back(random.rand());
-    return draws.back() % kObjectCount;
-  };
-  const int a = draw();
-  objects[a].isMedoid = true;
-  int b = draw();
-  while (b == a) {
-    b = draw();
+  for (int chosen = 0; chosen < kClusterCount; ++chosen) {
+    int drawn = 0;
+    do {
+      draws.push_back(random.rand());
+      drawn = draws.back() % objectCount;
+    } while (objects[drawn].isMedoid);
+    objects[drawn].isMedoid = true;
   }
-  objects[b].isMedoid = true;
   return draws;
 }
 
 void setInitialMedoids(PamObjects& objects, int first, int second) {
-  const auto valid = [](int index) { return index >= 0 && index < kObjectCount; };
+  const auto valid = [&](int index) { return index >= 0 && index < static_cast<int>(objects.size()); };
   if (!valid(first) || !valid(second) || first == second) {
-    throw std::invalid_argument("the initial medoids must be two different objects 0 to 4");
+    throw std::invalid_argument("the initial medoids must be two different objects");
   }
-  for (PamObject& object : objects) {
-    object.isMedoid = false;
-  }
+  clearMedoids(objects);
   objects[first].isMedoid = true;
   objects[second].isMedoid = true;
 }
 
 MedoidList medoidList(const PamObjects& objects) {
-  MedoidList list{};
-  int count = 0;
-  for (int i = 0; i < kObjectCount; ++i) {
-    if (objects[i].isMedoid && count < kClusterCount) {
-      list[count++] = i;
+  MedoidList list;
+  for (int i = 0; i < static_cast<int>(objects.size()); ++i) {
+    if (objects[i].isMedoid) {
+      list.push_back(i);
     }
   }
-  assert(count == kClusterCount);
   return list;
+}
+
+int nearestMedoid(const MedoidList& medoids, int x, const DistanceMatrix& matrix) {
+  int nearest = medoids.front();
+  for (const int medoid : medoids) {
+    if (matrix[medoid][x] < matrix[nearest][x]) {
+      nearest = medoid;
+    }
+  }
+  return nearest;
 }
 
 double totalCost(const MedoidList& medoids, const DistanceMatrix& matrix) {
   double total = 0.0;
-  for (int i = 0; i < kObjectCount; ++i) {
-    total += closerDistance(i, medoids[0], medoids[1], matrix);
+  for (int x = 0; x < static_cast<int>(matrix.size()); ++x) {
+    total += matrix[nearestMedoid(medoids, x, matrix)][x];
   }
   return total;
 }
 
-double closerDistance(int row, int i, int j, const DistanceMatrix& matrix) {
-  return matrix[row][i] < matrix[row][j] ? matrix[row][i] : matrix[row][j];
-}
-
 double swapCost(const MedoidList& medoids, int out, int in, const DistanceMatrix& matrix) {
-  const int m0 = medoids[0];
-  const int m1 = medoids[1];
-  const int other = out == m0 ? m1 : m0;
+  const MedoidList swapped = afterSwap(medoids, {out, in});
   double cost = 0.0;
-  for (int i = 0; i < kObjectCount; ++i) {
-    cost += closerDistance(i, in, other, matrix) - closerDistance(i, m0, m1, matrix);
+  for (int x = 0; x < static_cast<int>(matrix.size()); ++x) {
+    cost += matrix[nearestMedoid(swapped, x, matrix)][x] - matrix[nearestMedoid(medoids, x, matrix)][x];
   }
   return cost;
+}
+
+MedoidList afterSwap(const MedoidList& medoids, const MedoidSwap& swap) {
+  MedoidList list = medoids;
+  std::replace(list.begin(), list.end(), swap.out, swap.in);
+  std::sort(list.begin(), list.end());
+  return list;
 }
 
 SwapScan scanSwaps(const PamObjects& objects, const DistanceMatrix& matrix) {
   SwapScan scan;
   scan.medoids = medoidList(objects);
-  for (int h = 0; h < kObjectCount; ++h) {
-    for (int i = 0; i < kObjectCount; ++i) {
-      if (objects[h].isMedoid || !objects[i].isMedoid) {
-        continue;
-      }
+  for (int h = 0; h < static_cast<int>(objects.size()); ++h) {
+    if (objects[h].isMedoid) {
+      continue;
+    }
+    for (const int i : scan.medoids) {
       const MedoidSwap swap{i, h, swapCost(scan.medoids, i, h, matrix)};
       if (scan.considered.empty() || swap.cost < scan.best.cost) {
         scan.best = swap;
@@ -110,10 +120,6 @@ SwapScan scanSwaps(const PamObjects& objects, const DistanceMatrix& matrix) {
     }
   }
   return scan;
-}
-
-MedoidSwap bestSwap(const PamObjects& objects, const DistanceMatrix& matrix) {
-  return scanSwaps(objects, matrix).best;
 }
 
 std::vector<MedoidSwap> swapSearch(PamObjects& objects, const DistanceMatrix& matrix,
@@ -135,22 +141,13 @@ std::vector<MedoidSwap> swapSearch(PamObjects& objects, const DistanceMatrix& ma
   }
 }
 
-int nearestMedoid(const MedoidList& medoids, int x, const DistanceMatrix& matrix) {
-  int nearest = medoids[0];
-  for (const int medoid : medoids) {
-    if (matrix[medoid][x] < matrix[medoids[0]][x]) {
-      nearest = medoid;
-    }
-  }
-  return nearest;
-}
-
 ClusterAssignment assignToMedoids(const PamObjects& objects, const DistanceMatrix& matrix) {
   ClusterAssignment assignment;
   assignment.medoids = medoidList(objects);
-  for (int x = 0; x < kObjectCount; ++x) {
+  for (int x = 0; x < static_cast<int>(objects.size()); ++x) {
     const int medoid = objects[x].isMedoid ? x : nearestMedoid(assignment.medoids, x, matrix);
-    assignment.cluster[x] = medoid == assignment.medoids[0] ? 0 : 1;
+    const auto position = std::find(assignment.medoids.begin(), assignment.medoids.end(), medoid);
+    assignment.cluster.push_back(static_cast<int>(position - assignment.medoids.begin()));
   }
   return assignment;
 }

@@ -1,29 +1,29 @@
-// PAM (k-medoids) on the five built-in objects A to E: the data and the steps of the method.
+// PAM (k-medoids): the five built-in objects A to E and the steps of the method, which hold for any
+// number of objects and medoids.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 namespace medoids {
 
-constexpr int kObjectCount = 5;
-constexpr int kClusterCount = 2;
+constexpr int kObjectCount = 5;   // the built-in objects A to E
+constexpr int kClusterCount = 2;  // the medoids drawn for them
 
-/// One object; its position 0 to 4 in the object array is its index everywhere.
+/// One object; its position in the object array is its index everywhere.
 struct PamObject {
   bool isMedoid = false;
   char name = ' ';
 };
 
-using PamObjects = std::array<PamObject, kObjectCount>;
+using PamObjects = std::vector<PamObject>;
 
-/// Row-major distances: matrix[i][j] is the distance between objects i and j.
-using DistanceMatrix = std::array<std::array<double, kObjectCount>, kObjectCount>;
+/// Row-major and square, one row per object: matrix[i][j] is the distance between objects i and j.
+using DistanceMatrix = std::vector<std::vector<double>>;
 
-/// The indices of the two medoids, ascending.
-using MedoidList = std::array<int, kClusterCount>;
+/// The indices of the medoids, ascending (as medoidList gives them).
+using MedoidList = std::vector<int>;
 
 /// One exchange of a medoid for a non-medoid and the change of the total cost it brings.
 struct MedoidSwap {
@@ -34,15 +34,15 @@ struct MedoidSwap {
 
 /// One scan of the swap search: every swap it considered, in scan order, and the best of them.
 struct SwapScan {
-  MedoidList medoids{};                // the medoids the scan started from
-  std::vector<MedoidSwap> considered;  // candidates h = 0..4 (outer), medoids i = 0..4 (inner)
+  MedoidList medoids;                  // the medoids the scan started from
+  std::vector<MedoidSwap> considered;  // candidates h (outer), medoids i (inner), each ascending
   MedoidSwap best;
 };
 
-/// Which cluster each object joins: 0 for the first medoid of `medoids`, 1 for the second.
+/// Which cluster each object joins: c for the c-th medoid of `medoids` (counted from 0).
 struct ClusterAssignment {
-  MedoidList medoids{};
-  std::array<int, kObjectCount> cluster{};
+  MedoidList medoids;
+  std::vector<int> cluster;  // one entry per object
 };
 
 /// The built-in distance matrix of A to E (symmetric, zero diagonal).
@@ -51,35 +51,36 @@ DistanceMatrix adjacencyMatrix();
 /// The objects A to E, none of them a medoid.
 PamObjects makeObjects();
 
-/// Clears every medoid flag, seeds a fresh runtime generator with `seed`, and makes objects
-/// a = rand() % 5 and b = rand() % 5 the medoids, drawing b again as long as it equals a.
-/// Returns every value rand() gave, in order (two or more).
+/// Clears every medoid flag, seeds a fresh runtime generator with `seed`, and draws the
+/// kClusterCount medoids: each rand() % (number of objects), drawn again as long as it is a medoid
+/// already (so there must be at least that many objects). Returns every value rand() gave, in order.
 std::vector<int> chooseInitialMedoids(PamObjects& objects, std::uint32_t seed);
 
-/// Clears every medoid flag and makes `first` and `second` (different indices 0 to 4) the
+/// Clears every medoid flag and makes `first` and `second` (two different object indices) the
 /// medoids. Throws std::invalid_argument for any other pair.
 void setInitialMedoids(PamObjects& objects, int first, int second);
 
-/// The indices of the medoids in ascending order; exactly two objects must be medoids.
+/// The indices of the medoids in ascending order.
 MedoidList medoidList(const PamObjects& objects);
 
-/// The total distance of all objects to their nearer medoid.
+/// The medoid nearest to object x, by matrix[medoid][x]: the earliest of the list on a tie.
+int nearestMedoid(const MedoidList& medoids, int x, const DistanceMatrix& matrix);
+
+/// The total distance of all objects to their nearest medoid.
 double totalCost(const MedoidList& medoids, const DistanceMatrix& matrix);
 
-/// The smaller of matrix[row][i] and matrix[row][j].
-double closerDistance(int row, int i, int j, const DistanceMatrix& matrix);
-
-/// New total distance of all objects to their nearer medoid minus the old one when medoid `out`
-/// is replaced by the non-medoid `in`; negative means the swap improves the clustering.
+/// New total distance of all objects to their nearest medoid minus the old one when medoid `out`
+/// is replaced by the non-medoid `in`, summed object by object; negative means the swap improves
+/// the clustering.
 double swapCost(const MedoidList& medoids, int out, int in, const DistanceMatrix& matrix);
 
-/// Every swap of a medoid for a non-medoid, scanning candidates h = 0..4 (outer) and medoids
-/// i = 0..4 (inner), and the one with the lowest cost: a later pair wins only with a strictly
+/// `medoids` after `swap`, ascending.
+MedoidList afterSwap(const MedoidList& medoids, const MedoidSwap& swap);
+
+/// Every swap of a medoid for a non-medoid, scanning candidates h (outer) and medoids i (inner) in
+/// ascending index order, and the one with the lowest cost: a later pair wins only with a strictly
 /// lower cost, so ties go to the lowest candidate and then to the lowest medoid.
 SwapScan scanSwaps(const PamObjects& objects, const DistanceMatrix& matrix);
-
-/// The best swap of scanSwaps.
-MedoidSwap bestSwap(const PamObjects& objects, const DistanceMatrix& matrix);
 
 /// Called with each scan of the search, before its best swap is made (or the search stops).
 using ScanObserver = std::function<void(const SwapScan& scan)>;
@@ -89,11 +90,8 @@ using ScanObserver = std::function<void(const SwapScan& scan)>;
 std::vector<MedoidSwap> swapSearch(PamObjects& objects, const DistanceMatrix& matrix,
                                    const ScanObserver& onScan = {});
 
-/// The medoid nearer to object x; the first medoid of the list on a tie.
-int nearestMedoid(const MedoidList& medoids, int x, const DistanceMatrix& matrix);
-
 /// Forms the clusters: each medoid heads its own, every other object joins that of its nearest
-/// medoid (nearestMedoid); exactly two objects must be medoids.
+/// medoid (nearestMedoid).
 ClusterAssignment assignToMedoids(const PamObjects& objects, const DistanceMatrix& matrix);
 
 }  // namespace medoids

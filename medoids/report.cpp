@@ -2,7 +2,9 @@
 // worked steps.
 #include "report.hpp"
 
+#include <cstddef>
 #include <ostream>
+#include <string>
 
 #include "texts.hpp"
 
@@ -10,6 +12,16 @@ namespace medoids {
 namespace {
 
 char letter(int index) { return static_cast<char>('A' + index); }
+
+/// The letters of `medoids`, the last two joined by " and ", any before them by ", ": "A and B".
+std::string letters(const MedoidList& medoids) {
+  std::string text;
+  for (std::size_t n = 0; n < medoids.size(); ++n) {
+    if (n > 0) text += n + 1 == medoids.size() ? " and " : ", ";
+    text += letter(medoids[n]);
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -43,21 +55,22 @@ void printCluster(std::ostream& out, ObjectQueue& queue) {
 }
 
 void printDraws(const common::Steps& steps, const std::vector<int>& draws, const MedoidList& medoids) {
-  // The first draw is one medoid; a later one equal to it is drawn anew, the first other is the second.
-  const int first = draws.front() % kObjectCount;
+  // A draw that gives a medoid already chosen is drawn anew.
+  std::vector<bool> chosen(kObjectCount, false);
   for (std::size_t n = 0; n < draws.size(); ++n) {
     const int drawn = draws[n] % kObjectCount;
+    const bool again = chosen[drawn];
+    chosen[drawn] = true;
     steps.line() << "draw " << n + 1 << ": " << draws[n] << " % " << kObjectCount << " = " << drawn << ", "
-                 << (n > 0 && drawn == first ? "again " : "medoid ") << letter(drawn)
-                 << (n > 0 && drawn == first ? ": drawn anew" : "") << '\n';
+                 << (again ? "again " : "medoid ") << letter(drawn) << (again ? ": drawn anew" : "") << '\n';
   }
-  steps.line() << "initial medoids " << letter(medoids[0]) << " and " << letter(medoids[1]) << '\n';
+  steps.line() << "initial medoids " << letters(medoids) << '\n';
 }
 
 void printSwapScan(const common::Steps& steps, int scanNumber, const SwapScan& scan,
                    const DistanceMatrix& matrix) {
-  steps.line() << "scan " << scanNumber << ": medoids " << letter(scan.medoids[0]) << " and "
-               << letter(scan.medoids[1]) << ", total distance " << totalCost(scan.medoids, matrix) << '\n';
+  steps.line() << "scan " << scanNumber << ": medoids " << letters(scan.medoids) << ", total distance "
+               << totalCost(scan.medoids, matrix) << '\n';
   for (const MedoidSwap& swap : scan.considered) {
     steps.line() << "  medoid " << letter(swap.out) << ", candidate " << letter(swap.in) << ": cost change "
                  << swap.cost << '\n';
@@ -67,10 +80,7 @@ void printSwapScan(const common::Steps& steps, int scanNumber, const SwapScan& s
   line << "  best: medoid " << letter(best.out) << ", candidate " << letter(best.in) << ", cost change "
        << best.cost;
   if (best.cost < 0) {
-    const int kept = best.out == scan.medoids[0] ? scan.medoids[1] : scan.medoids[0];
-    const int low = kept < best.in ? kept : best.in;
-    const int high = kept < best.in ? best.in : kept;
-    line << " < 0: swap taken, medoids now " << letter(low) << " and " << letter(high) << '\n';
+    line << " < 0: swap taken, medoids now " << letters(afterSwap(scan.medoids, best)) << '\n';
   } else {
     line << " >= 0: no swap lowers the total distance, the search ends\n";
   }

@@ -1,9 +1,10 @@
-// One whole run of medoids, as the program's entry performs it.
+// One whole run of medoids, and the program's entry that performs it.
 #pragma once
 
 #include <cstdint>
 #include <iosfwd>
 
+#include "common/program.hpp"
 #include "common/steps.hpp"
 
 namespace medoids {
@@ -17,5 +18,9 @@ int run(std::ostream& out, std::uint32_t seed, const common::Steps& steps = {});
 /// The same run from the given initial medoids (different object indices 0 to 4) instead of a
 /// random draw. Throws std::invalid_argument for any other pair, before printing anything.
 int runFrom(std::ostream& out, int firstMedoid, int secondMedoid, const common::Steps& steps = {});
+
+/// The program under common::runProgram: the run seeded with --seed or the clock (the clock's
+/// seed announced on standard error), with its steps for --steps.
+int runOnConsole(common::Console& console, const common::Options& options);
 
 }  // namespace medoids

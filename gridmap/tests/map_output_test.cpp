@@ -21,26 +21,6 @@ std::string repeat(const std::string& text, int times) {
   return result;
 }
 
-TEST(WriteTemplate, FillsEachHoleInTurn) {
-  struct {
-    const char* pattern;
-    const char* expected;  // with the fields 'X', 12 and 0.5
-  } cases[] = {
-      {"{} {} {}", "X 12 0.5"},       {"{}'s winner is Node[{}][{}]", "X's winner is Node[12][0.5]"},
-      {"no hole ", "no hole X120.5"},  // fields without a hole go to the end
-      {"{}{}{}{}!", "X120.5{}!"},      // a hole without a field stays as it is
-      {"{ }{}} {}{}", "{ }X} 120.5"},  // only a brace pair is a hole
-      {"\x81{}{}", "\x81{}X120.5"},    // 0x81 0x7B is one GBK character: its brace opens no hole
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.pattern);
-    std::ostringstream out;
-    common::useDefaultNumberFormat(out);
-    writeTemplate(out, c.pattern, 'X', 12, 0.5);
-    EXPECT_EQ(out.str(), c.expected);
-  }
-}
-
 TEST(WriteFixed, WritesPrintfsFixedNotation) {
   struct {
     double value;

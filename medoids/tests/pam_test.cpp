@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace medoids {
 namespace {
@@ -100,9 +101,9 @@ TEST(ScanSwaps, FirstScanOfEveryStartPairAsWorkedByHand) {
 }
 
 TEST(SwapSearch, TakesTheFirstOfTiedSwapsInScanOrder) {
-  // From A, B four swaps lower the cost by 2; candidate C comes first, and for it medoid A.
+  // From A, B five of the six swaps lower the cost by 2; candidate C comes first, and for it medoid A.
   PamObjects objects = withMedoids("AB");
-  const MedoidSwap best = bestSwap(objects, adjacencyMatrix());
+  const MedoidSwap best = scanSwaps(objects, adjacencyMatrix()).best;
   EXPECT_EQ(best.out, index('A'));
   EXPECT_EQ(best.in, index('C'));
   EXPECT_EQ(best.cost, -2);
@@ -114,7 +115,7 @@ TEST(SwapSearch, TakesTheFirstOfTiedSwapsInScanOrder) {
 TEST(SwapSearch, StopsWhenTheBestChangeIsExactlyZero) {
   // From B, C the best swaps (B for A, C for D, B for E) all leave the cost unchanged.
   PamObjects objects = withMedoids("BC");
-  const MedoidSwap best = bestSwap(objects, adjacencyMatrix());
+  const MedoidSwap best = scanSwaps(objects, adjacencyMatrix()).best;
   EXPECT_EQ(best.cost, 0);
   EXPECT_EQ(best.out, index('B'));
   EXPECT_EQ(best.in, index('A'));
@@ -122,8 +123,7 @@ TEST(SwapSearch, StopsWhenTheBestChangeIsExactlyZero) {
   EXPECT_EQ(medoidLetters(objects), "BC");
 
   // Equal distances everywhere: every swap costs 0, so nothing moves.
-  DistanceMatrix flat{};
-  for (auto& row : flat) row.fill(1);
+  const DistanceMatrix flat(kObjectCount, std::vector<double>(kObjectCount, 1));
   objects = withMedoids("DE");
   EXPECT_TRUE(swapSearch(objects, flat).empty());
   EXPECT_EQ(medoidLetters(objects), "DE");
@@ -206,6 +206,50 @@ TEST(TotalCost, SumsEachObjectsDistanceToItsNearerMedoid) {
     SCOPED_TRACE(c.medoids);
     EXPECT_EQ(totalCost(medoidList(withMedoids(c.medoids)), adjacencyMatrix()), c.total);
   }
+}
+
+// The steps on six objects at the points 0, 1, 2, 10, 11 and 20 of a line (distance: how far
+// apart), with three medoids; worked by hand. From medoids 0, 10, 11 (objects 0, 3, 4) the total is
+// 0+1+2+0+0+9 = 12. Of the nine swaps, 20 for 10 and 20 for 11 both give 0+1+2+1+0+0 = 4 (-8):
+// the lower medoid, 3, goes. From 0, 11, 20 the best is 1 for 0 (1+0+1+1+0+0 = 3, -1); from 1, 11,
+// 20 no swap lowers the total (10 for 11 leaves it at 1+0+1+0+1+0 = 3, the best change, 0).
+TEST(PamSteps, HoldForAnyNumberOfObjectsAndMedoids) {
+  const double points[] = {0, 1, 2, 10, 11, 20};
+  DistanceMatrix line(6, std::vector<double>(6));
+  for (int i = 0; i < 6; ++i) {
+    for (int j = 0; j < 6; ++j)
+      line[i][j] = points[i] > points[j] ? points[i] - points[j] : points[j] - points[i];
+  }
+  PamObjects objects(6);
+  for (const int medoid : {0, 3, 4}) objects[medoid].isMedoid = true;
+  const MedoidList start = medoidList(objects);
+  EXPECT_EQ(start, (MedoidList{0, 3, 4}));
+  EXPECT_EQ(totalCost(start, line), 12);
+  EXPECT_EQ(swapCost(start, 0, 1, line), -1);  // 1+0+1+0+0+9 = 11
+  EXPECT_EQ(swapCost(start, 0, 5, line), 15);  // 10+9+8+0+0+0 = 27
+  EXPECT_EQ(swapCost(start, 4, 5, line), -8);  // 0+1+2+0+1+0 = 4
+  EXPECT_EQ(afterSwap(start, {3, 5, -8}), (MedoidList{0, 4, 5}));
+
+  // 11 is nearer to 10 (1) than to 20 (9), which is nearer than 0 (11): it joins 10, the second.
+  EXPECT_EQ(nearestMedoid({0, 3, 5}, 4, line), 3);
+  const ClusterAssignment assignment = assignToMedoids(objects, line);
+  EXPECT_EQ(assignment.cluster, (std::vector<int>{0, 0, 0, 1, 2, 2}));  // 20 is 9 from 11, 10 from 10
+
+  const SwapScan scan = scanSwaps(objects, line);
+  ASSERT_EQ(scan.considered.size(), 9u);  // candidates 1, 2, 5, each with medoids 0, 3, 4
+  EXPECT_EQ(scan.considered[4].out, 3);
+  EXPECT_EQ(scan.considered[4].in, 2);
+  EXPECT_EQ(scan.best.out, 3);
+  EXPECT_EQ(scan.best.in, 5);
+  EXPECT_EQ(scan.best.cost, -8);
+
+  const auto swaps = swapSearch(objects, line);
+  ASSERT_EQ(swaps.size(), 2u);
+  EXPECT_EQ(swaps[1].out, 0);
+  EXPECT_EQ(swaps[1].in, 1);
+  EXPECT_EQ(swaps[1].cost, -1);
+  EXPECT_EQ(medoidList(objects), (MedoidList{1, 4, 5}));
+  EXPECT_EQ(totalCost(medoidList(objects), line), 3);
 }
 
 TEST(SetInitialMedoids, RejectsAnythingButTwoDifferentObjects) {

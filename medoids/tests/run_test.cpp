@@ -19,6 +19,8 @@ namespace {
 
 using common::testing::utf8ToGbk;
 
+// The built-in distances as the run prints them, the heading about two clusters and three empty
+// lines: the first 13 lines of every run.
 const std::string kMatrix =
     "目前的邻接矩阵形式如下:\n"
     "==========================================\n"
@@ -57,27 +59,16 @@ std::string runFromLetters(const std::string& pair, int* status = nullptr) {
 }
 
 TEST(Run, FromAAndBPrintsAllThirtyFourLines) {
-  const std::string expected =
-      "目前的邻接矩阵形式如下:\n"
-      "==========================================\n"
-      "       A      B      C      D      E     \n"
-      "A      0      1      2      2      3\n"
-      "B      1      0      2      4      3\n"
-      "C      2      2      0      1      5\n"
-      "D      2      4      1      0      3\n"
-      "E      3      3      5      3      0\n"
-      "==========================================\n"
-      "期望得到的簇的数目暂定为 2 为例。\n"
-      "\n\n\n"
-      "初始化后的中心点分布情况:\n"
-      "A       1\nB       1\nC       0\nD       0\nE       0\n"
-      "\n\n\n"
-      "经过PAM算法处理后的中心点分布情况:\n"
-      "A       0\nB       1\nC       1\nD       0\nE       0\n"
-      "\n\n\n"
-      "以以上两个中心点为中心的两个簇为:\n"
-      "{B,A,E,\b}\n"
-      "{C,D,\b}\n";
+  const std::string expected = kMatrix +
+                               "初始化后的中心点分布情况:\n"
+                               "A       1\nB       1\nC       0\nD       0\nE       0\n"
+                               "\n\n\n"
+                               "经过PAM算法处理后的中心点分布情况:\n"
+                               "A       0\nB       1\nC       1\nD       0\nE       0\n"
+                               "\n\n\n"
+                               "以以上两个中心点为中心的两个簇为:\n"
+                               "{B,A,E,\b}\n"
+                               "{C,D,\b}\n";
   int status = -1;
   const std::string output = runFromLetters("AB", &status);
   EXPECT_EQ(output, utf8ToGbk(expected));
