@@ -17,7 +17,8 @@ struct Graph {
 /// A dot double-quoted string: backslash and quote escaped, so a learner's text is taken literally.
 std::string dotQuoted(const std::string& text);
 
-/// A number as the programs print it by default: at most six significant digits.
+/// A number as a stream writes it by default: at most six significant digits, with the exponent of
+/// two digits or more that the standard library gives (1e-05; the programs print 1e-005).
 std::string dotNumber(double value);
 
 /// "1 node", "3 nodes".
