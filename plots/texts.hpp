@@ -1,5 +1,5 @@
 // The program texts the plots recognise in a console report, as UTF-8 (compiled from texts.cpp);
-// every report is turned into UTF-8 before it is read (console_text.hpp).
+// every report is turned into UTF-8 before it is read (saved_text.hpp).
 #pragma once
 
 namespace plots::text {

@@ -1,0 +1,63 @@
+// Reading the recognition figures of gainratio.
+#include "gainratio_report.hpp"
+
+#include <cstdlib>
+#include <string>
+
+#include "saved_text.hpp"
+#include "texts.hpp"
+
+namespace plots {
+namespace {
+
+// The number after `label` when the line is exactly the label and a number.
+std::optional<double> labelled(std::string_view line, std::string_view label) {
+  if (!line.starts_with(label) || line.size() == label.size()) return std::nullopt;
+  const std::string number(line.substr(label.size()));
+  char* stop = nullptr;
+  const double value = std::strtod(number.c_str(), &stop);
+  if (stop != number.c_str() + number.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+GainratioReport readGainratioReport(std::string_view bytes) {
+  const std::string text = consoleText(bytes);
+  GainratioReport report;
+  RecognitionRates average;
+  int repetitionFigures = 4, averageFigures = 0;  // figures read of the current block
+  for (std::string_view line : splitLines(text)) {
+    std::optional<double> value;
+    if ((value = labelled(line, text::kRepetitionLabel))) {
+      if (repetitionFigures != 4) report.cutOff = true;
+      report.repetitions.emplace_back();
+      repetitionFigures = 0;
+    } else if (report.repetitions.empty()) {
+      continue;
+    } else if ((value = labelled(line, "recog-right:"))) {
+      report.repetitions.back().right = *value, ++repetitionFigures;
+    } else if ((value = labelled(line, "recog-worng:"))) {
+      report.repetitions.back().wrong = *value, ++repetitionFigures;
+    } else if ((value = labelled(line, "recog-cannot:"))) {
+      report.repetitions.back().cannot = *value, ++repetitionFigures;
+    } else if ((value = labelled(line, "nodenumber:"))) {
+      report.repetitions.back().nodes = *value, ++repetitionFigures;
+    } else if ((value = labelled(line, "average recog-right:"))) {
+      average.right = *value, ++averageFigures;
+    } else if ((value = labelled(line, "average recog-worng:"))) {
+      average.wrong = *value, ++averageFigures;
+    } else if ((value = labelled(line, "average recog-cannot:"))) {
+      average.cannot = *value, ++averageFigures;
+    } else if ((value = labelled(line, "average nodenumber:"))) {
+      average.nodes = *value, ++averageFigures;
+    } else if ((value = labelled(line, "averagerule:"))) {
+      report.averageRules = value;
+    }
+  }
+  if (averageFigures == 4) report.average = average;
+  if (repetitionFigures != 4 || !report.average || !report.averageRules) report.cutOff = true;
+  return report;
+}
+
+}  // namespace plots

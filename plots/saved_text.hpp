@@ -1,0 +1,26 @@
+// What a program left behind, as the readers take it: a file's bytes, a console report as UTF-8,
+// and the lines and numbers of a text.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plots {
+
+/// The file's bytes, or an empty text when it is missing (a missing trace reads as no records).
+std::string readFile(const std::filesystem::path& path);
+
+/// The programs print GBK, or UTF-8 in their UTF-8 text mode; the saved report is taken as UTF-8
+/// when all of it is valid UTF-8 (a leading byte-order mark dropped), else as GBK and converted
+/// (a byte that is no GBK character becomes U+FFFD). Pure ASCII reads the same either way.
+std::string consoleText(std::string_view bytes);
+
+/// Splits a file's text into lines; "\r\n", "\n" and a last line without an end all count.
+std::vector<std::string_view> splitLines(std::string_view text);
+
+/// Parses all numbers of `text` separated by any of `separators`; false when a cell is not one.
+bool parseNumbers(std::string_view text, std::string_view separators, std::vector<double>& out);
+
+}  // namespace plots
