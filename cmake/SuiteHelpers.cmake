@@ -48,7 +48,7 @@ endfunction()
 # program's command line. The run is in GBK mode unless TEXT utf-8 asks for UTF-8 (then the output
 # is compared as UTF-8 with the same expectation files).
 function(add_golden_test)
-  cmake_parse_arguments(G "RAW" "NAME;PROGRAM;EXPECTED;STDIN;STATUS;TEXT" "INPUTS;ARGS" ${ARGN})
+  cmake_parse_arguments(G "RAW" "NAME;PROGRAM;EXPECTED;STDIN;STATUS;TEXT;STDERR" "INPUTS;ARGS" ${ARGN})
   set(args --program $<TARGET_FILE:${G_PROGRAM}>
            --expected ${CMAKE_CURRENT_SOURCE_DIR}/${G_EXPECTED})
   if(G_STDIN)
@@ -68,6 +68,9 @@ function(add_golden_test)
   endforeach()
   if(G_TEXT)
     list(APPEND args --text ${G_TEXT})
+  endif()
+  if(G_STDERR)  # the expected standard error of this run, where it differs from EXPECTED/stderr.txt
+    list(APPEND args --stderr ${CMAKE_CURRENT_SOURCE_DIR}/${G_STDERR})
   endif()
   # A cross build runs its programs through the host's runner (see windows/test.sh).
   if(SUITE_HOST_GOLDEN_RUNNER)

@@ -18,6 +18,8 @@ namespace common {
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+constexpr std::string_view kEuroSign = "\xE2\x82\xAC";     // U+20AC, GBK's one-byte 0x80
+constexpr char32_t kByteOrderMark = 0xFEFF;
 
 unsigned char byteAt(std::string_view text, std::size_t i) { return static_cast<unsigned char>(text[i]); }
 
@@ -198,16 +200,28 @@ std::size_t GbkToUtf8::convert(std::string_view gbk, std::string& utf8, bool fin
     if (end > i) {
       const std::string_view run = gbk.substr(i, end - i);
       if (!platform) platform = std::make_unique<Platform>();  // opened at the first character
-      if (!platform->run(run, utf8)) {
-        // Some pair of the run has no character: one pair at a time.
-        for (std::size_t pair = 0; pair < run.size(); pair += 2) {
-          if (!platform->converter.run(run.substr(pair, 2), utf8)) {
-            markInvalid(i + pair);
-            markInvalid(i + pair + 1);
-          }
-        }
+      if (platform->run(run, utf8)) {
+        i = end;
+        continue;
       }
-      i = end;
+      // Some pair of the run has no character: one pair at a time, up to the first that fails.
+      std::size_t pair = 0;
+      while (pair < run.size() && platform->converter.run(run.substr(pair, 2), utf8)) pair += 2;
+      i += pair;
+      if (i == end) continue;
+      // The lead byte is no character; its trail byte starts the next one when it is ASCII (a
+      // decoder finds its way back at an ASCII byte), else the pair goes as a whole.
+      markInvalid(i);
+      ++i;
+      if (byteAt(gbk, i) >= 0x80) {
+        markInvalid(i);
+        ++i;
+      }
+      continue;
+    }
+    if (byteAt(gbk, i) == 0x80) {  // the euro sign, GBK's one character of one byte above ASCII
+      utf8 += kEuroSign;
+      ++i;
       continue;
     }
     // A lead byte at the end waits for its trail byte; any other non-ASCII byte is no character.
@@ -234,12 +248,18 @@ Utf8ToGbk::Result Utf8ToGbk::convert(std::string_view utf8, std::string& gbk, bo
     gbk.append(utf8.data() + i, ascii - i);
     i = ascii;
     if (i == utf8.size()) break;
-    // The run of whole non-ASCII characters from here.
+    // The run of whole non-ASCII characters from here, up to a byte-order mark (which is dropped:
+    // an invisible mark, not text, where two texts were joined).
     std::size_t end = i;
     int length = 0;
     char32_t code = 0;
     while (end < utf8.size() && byteAt(utf8, end) >= 0x80 && (length = utf8Character(utf8, end, code)) > 0) {
+      if (code == kByteOrderMark) break;
       end += static_cast<std::size_t>(length);
+    }
+    if (end == i && length == 3 && code == kByteOrderMark) {
+      i += 3;
+      continue;
     }
     if (end > i) {
       const std::string_view run = utf8.substr(i, end - i);
@@ -284,6 +304,13 @@ std::size_t validUtf8Prefix(std::string_view bytes, bool final) {
     }
   }
   return i;
+}
+
+bool validGbk(std::string_view bytes) {
+  GbkToUtf8 converter;
+  std::string utf8;
+  converter.convert(bytes, utf8, true);
+  return converter.invalidBytes() == 0;
 }
 
 std::string codePointName(char32_t code) {

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -119,23 +120,80 @@ OutputFile openOutputFile(const std::filesystem::path& path) { return OutputFile
 
 // ---- data files
 
+namespace {
+
+// Serves the bytes read ahead to decide what a file holds, then the rest of the file, if any: a
+// pipe or a FIFO cannot seek back.
+class HeldBuffer : public std::streambuf {
+ public:
+  void start(std::string text, std::streambuf* after) {
+    held = std::move(text);
+    rest = after;
+    setg(held.data(), held.data(), held.data() + held.size());
+  }
+
+ protected:
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (rest == nullptr) return traits_type::eof();
+    std::streamsize got = 0;
+    try {
+      got = rest->sgetn(chunk, sizeof chunk);
+    } catch (const std::exception&) {
+      rest = nullptr;  // a read that fails ends the file there
+      return traits_type::eof();
+    }
+    if (got <= 0) return traits_type::eof();
+    setg(chunk, chunk, chunk + got);
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  std::string held;
+  std::streambuf* rest = nullptr;
+  char chunk[1 << 16];
+};
+
+// Reads from `file` until `text` holds `size` bytes or the file ends (a read that fails ends it).
+void readUpTo(std::filebuf& file, std::string& text, std::size_t size) {
+  while (text.size() < size) {
+    const std::size_t have = text.size();
+    text.resize(size);
+    std::streamsize got = 0;
+    try {
+      got = file.sgetn(text.data() + have, static_cast<std::streamsize>(size - have));
+    } catch (const std::exception&) {
+      got = 0;
+    }
+    text.resize(have + static_cast<std::size_t>(std::max<std::streamsize>(got, 0)));
+    if (got <= 0) return;
+  }
+}
+
+void readAll(std::filebuf& file, std::string& text) {
+  for (std::size_t size = std::max<std::size_t>(text.size() * 2, 1 << 16);; size *= 2) {
+    readUpTo(file, text, size);
+    if (text.size() < size) return;
+  }
+}
+
+}  // namespace
+
 struct InputFile::State {
   std::filebuf file;
-  std::optional<detail::TextInputBuffer> utf8;  // for a UTF-8 file, between the file and the stream
-
-  std::streambuf* entry() { return utf8 ? static_cast<std::streambuf*>(&*utf8) : &file; }
+  HeldBuffer buffer;
 };
 
 InputFile::InputFile() : std::istream(nullptr) { setstate(std::ios::badbit); }
 
 InputFile::InputFile(std::unique_ptr<State> opened) : std::istream(nullptr), state(std::move(opened)) {
-  set_rdbuf(state->entry());
+  set_rdbuf(&state->buffer);
   clear();
 }
 
 InputFile::InputFile(InputFile&& other) noexcept
     : std::istream(std::move(other)), state(std::move(other.state)) {
-  set_rdbuf(state ? state->entry() : nullptr);
+  set_rdbuf(state ? &state->buffer : nullptr);
   other.set_rdbuf(nullptr);
   other.setstate(std::ios::badbit);
 }
@@ -143,7 +201,7 @@ InputFile::InputFile(InputFile&& other) noexcept
 InputFile& InputFile::operator=(InputFile&& other) noexcept {
   if (this != &other) {
     state = std::move(other.state);
-    set_rdbuf(state ? state->entry() : nullptr);
+    set_rdbuf(state ? &state->buffer : nullptr);
     copyfmt(other);
     clear(other.rdstate());
     other.set_rdbuf(nullptr);
@@ -156,58 +214,44 @@ InputFile::~InputFile() = default;
 
 bool InputFile::is_open() const { return state && state->file.is_open(); }
 
-namespace {
-
-// Whether the file starts with the UTF-8 byte-order mark; the file is back at its start after.
-bool startsWithMark(std::filebuf& file) {
-  char start[3] = {};
-  const std::streamsize got = file.sgetn(start, sizeof start);
-  file.pubseekpos(0, std::ios::in);
-  return std::string_view(start, static_cast<std::size_t>(got)) == kUtf8ByteOrderMark;
-}
-
-// What a file holds, read in pieces; the file is back at its start after.
-enum class Content { kAscii, kUtf8, kOther };
-
-Content fileContent(std::filebuf& file) {
-  std::string piece;  // a character cut at the end of one read waits at the start of the next
-  char chunk[1 << 16];
-  bool valid = true, ascii = true;
-  for (std::streamsize got; valid && (got = file.sgetn(chunk, sizeof chunk)) > 0;) {
-    const std::string_view read(chunk, static_cast<std::size_t>(got));
-    if (ascii && std::all_of(read.begin(), read.end(), [](char c) { return (c & 0x80) == 0; })) continue;
-    ascii = false;
-    piece.append(read);
-    valid = validUtf8Prefix(piece, false) == piece.size();
-    std::size_t cut = piece.size();
-    while (cut > 0 && piece.size() - cut < 3 && (static_cast<unsigned char>(piece[cut - 1]) & 0xC0u) == 0x80u)
-      --cut;
-    if (cut > 0 && static_cast<unsigned char>(piece[cut - 1]) >= 0xC0u) --cut;
-    piece.erase(0, cut);
-  }
-  valid = valid && validUtf8Prefix(piece, true) == piece.size();
-  file.pubseekpos(0, std::ios::in);
-  return ascii ? Content::kAscii : valid ? Content::kUtf8 : Content::kOther;
-}
-
-}  // namespace
-
 InputFile InputFile::open(const std::filesystem::path& path, std::ios::openmode mode) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return InputFile();  // a folder holds no text
   auto state = std::make_unique<State>();
   if (state->file.open(path, mode) == nullptr) return InputFile();
-  // A byte-order mark makes a file UTF-8 in either mode; in UTF-8 mode so does being UTF-8 all
-  // through. Anything else is read as the GBK bytes it holds.
-  // (ASCII reads the same either way, so it is read with no conversion.)
-  const bool utf8 = startsWithMark(state->file) ||
-                    (textMode() == TextMode::kUtf8 && fileContent(state->file) == Content::kUtf8);
-  if (utf8) {
-    state->utf8.emplace(&state->file, detail::TextInputBuffer::Kind::kUtf8);
-    state->utf8->onUnsupported = [path](std::uint64_t line, char32_t code) {
-      reportFile("cannot read", path,
-                 "line " + std::to_string(line) + " holds " + codePointName(code) +
-                     ", a character GBK cannot hold; the file is read up to the line before it");
-    };
+  // What the file holds is decided on bytes read ahead, never by seeking back. A byte-order mark
+  // makes it UTF-8 in either mode. Otherwise GBK mode reads the GBK bytes as they come; UTF-8
+  // mode (or SUITE_INPUT) decides on the whole file (chooseDataCharset).
+  std::string text;
+  readUpTo(state->file, text, kUtf8ByteOrderMark.size());
+  const bool marked = std::string_view(text).starts_with(kUtf8ByteOrderMark);
+  if (marked) text.erase(0, kUtf8ByteOrderMark.size());
+  const RunState& run = runState();
+  if (!marked && run.mode == TextMode::kGbk && run.input != InputCharset::kUtf8) {
+    state->buffer.start(std::move(text), &state->file);
+    return InputFile(std::move(state));
   }
+  readAll(state->file, text);
+  CharsetChoice choice{TextCharset::kUtf8, false};
+  if (!marked) choice = chooseDataCharset(text, run.mode, run.input);
+  if (choice.alike) {
+    std::ostream& err = fileErrorStream();
+    if (!programName().empty()) err << programName() << ": ";
+    const std::u8string name = path.u8string();
+    err << alikeNote(toGbkText(std::string(name.begin(), name.end())), choice.charset) << '\n';
+    err.flush();
+  }
+  if (choice.charset == TextCharset::kUtf8) {
+    std::string gbk;
+    if (const std::optional<TextCut> cut = utf8LinesToGbk(text, gbk)) {
+      runState().inputCut = true;
+      reportFile("cannot read", path,
+                 "line " + std::to_string(cut->line) + " holds " + codePointName(cut->code) +
+                     ", a character GBK cannot hold; the file is read up to the line before it");
+    }
+    text.swap(gbk);
+  }
+  state->buffer.start(std::move(text), nullptr);
   return InputFile(std::move(state));
 }
 
@@ -216,7 +260,13 @@ InputFile openInputFile(const std::filesystem::path& path, std::ios::openmode ex
 }
 
 InputFile openReadCreating(const std::filesystem::path& path) {
-  return InputFile::open(path, std::ios::in | std::ios::app);  // the stream library's spelling of "a+"
+  // Created empty only where nothing is; an existing file (a FIFO too) is only read.
+  std::error_code error;
+  if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found) {
+    std::filebuf created;
+    created.open(path, std::ios::out | std::ios::app);
+  }
+  return InputFile::open(path, std::ios::in);
 }
 
 }  // namespace common

@@ -2,12 +2,14 @@
 // help, the text mode, the working folder and the converted console.
 #include "common/program.hpp"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <sstream>
 
 #include "common/encoding.hpp"
@@ -22,6 +24,7 @@
 #include <windows.h>
 #define isatty _isatty
 #else
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -246,7 +249,10 @@ std::string helpText(const ProgramInfo& info) {
   text << "\nEnvironment:\n"
           "  SUITE_TEXT    the character set of the console and the text files: gbk (the programs'\n"
           "                classic bytes), utf-8, or auto (the default: UTF-8 when the locale's\n"
-          "                character set is UTF-8, else GBK)\n";
+          "                character set is UTF-8, else GBK)\n"
+          "  SUITE_INPUT   how text without a byte-order mark is read: gbk or utf-8 for every line\n"
+          "                and file, or auto (the default: in UTF-8 mode each input line, and each\n"
+          "                data file, is UTF-8 when it reads as such, else GBK)\n";
   return text.str();
 }
 
@@ -282,20 +288,50 @@ bool standardInputMayWait() {
 #endif
 }
 
-// The text mode from SUITE_TEXT and the locale; nothing (and the message written) for a bad value.
-std::optional<TextMode> chooseRunTextMode(const ProgramInfo& info) {
+// The text mode from SUITE_TEXT and the locale, and the input side from SUITE_INPUT; false (and
+// the message written) for a bad value.
+bool chooseRunText(const ProgramInfo& info) {
   const char* variable = std::getenv("SUITE_TEXT");
+  const std::optional<std::string_view> value =
+      variable ? std::optional<std::string_view>(variable) : std::nullopt;
   // The locale is asked only when the variable leaves the choice to it.
-  const bool named =
-      variable != nullptr && (std::string_view(variable) == "gbk" || std::string_view(variable) == "utf-8");
-  const std::optional<TextMode> mode = chooseTextMode(
-      variable ? std::optional<std::string_view>(variable) : std::nullopt, named ? "" : charsetForRun());
+  const bool named = value && chooseTextMode(value, "") == chooseTextMode(value, "UTF-8");
+  const std::optional<TextMode> mode = chooseTextMode(value, named ? "" : charsetForRun());
   if (!mode) {
     std::cerr << info.name << ": SUITE_TEXT=" << variable << " is not a text mode; use " << kTextModeValues
               << '\n';
+    return false;
   }
-  return mode;
+  const char* inputVariable = std::getenv("SUITE_INPUT");
+  const std::optional<InputCharset> input =
+      chooseInputCharset(inputVariable ? std::optional<std::string_view>(inputVariable) : std::nullopt);
+  if (!input) {
+    std::cerr << info.name << ": SUITE_INPUT=" << inputVariable
+              << " is not a character set; use gbk, utf-8 or auto\n";
+    return false;
+  }
+  setTextMode(*mode);
+  runState().input = *input;
+  return true;
 }
+
+#ifndef _WIN32
+// Opens /dev/null on each of the standard descriptors that is closed, so that no file the program
+// opens takes its place (a result written to "standard output", data read as the console). Returns
+// whether standard output was closed.
+bool guardStandardDescriptors() {
+  bool outputClosed = false;
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    if (fd == 1) outputClosed = true;
+    const int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    if (opened != fd && opened >= 0) ::close(opened);  // cannot happen: the lowest free one is fd
+  }
+  return outputClosed;
+}
+#else
+bool guardStandardDescriptors() { return false; }
+#endif
 
 // --help or --version on standard output, converted like the console (a help text may name the
 // program's files in its own GBK text). Its status.
@@ -308,7 +344,9 @@ int showHelpOrVersion(const CommandLine& line, const ProgramInfo& info, bool utf
     out << info.name << ' ' << suiteVersion() << '\n';
   }
   out.flush();
-  return outBuffer.finish() ? 0 : 1;
+  if (outBuffer.finish()) return 0;
+  std::cerr << info.name << ": cannot write standard output\n";
+  return 1;
 }
 
 int reportUsageError(std::ostream& err, const std::string& message, const ProgramInfo& info) {
@@ -321,7 +359,8 @@ bool enterFolder(const std::string& name, const ProgramInfo& info) {
   std::error_code error;
   const std::filesystem::path folder(name);
   if (!std::filesystem::is_directory(folder, error)) {
-    std::cerr << info.name << ": -C " << name << ": no such folder\n";
+    const bool exists = std::filesystem::exists(folder, error);
+    std::cerr << info.name << ": -C " << name << (exists ? ": not a folder\n" : ": no such folder\n");
     return false;
   }
   std::filesystem::current_path(folder, error);
@@ -339,8 +378,7 @@ class ConvertedConsole {
   ConvertedConsole(const ProgramInfo& info, bool utf8)
       : outBuffer(std::cout.rdbuf(), utf8, standardOutputIsTerminal()),
         errBuffer(std::cerr.rdbuf(), utf8, true),
-        inBuffer(std::cin.rdbuf(),
-                 utf8 ? detail::TextInputBuffer::Kind::kAuto : detail::TextInputBuffer::Kind::kGbk),
+        inBuffer(std::cin.rdbuf(), inputKind(utf8)),
         out(&outBuffer),
         err(&errBuffer),
         in(&inBuffer),
@@ -348,8 +386,18 @@ class ConvertedConsole {
     err.setf(std::ios::unitbuf);
     if (standardInputMayWait()) inBuffer.beforeRead = [this] { outBuffer.flushThrough(); };
     inBuffer.onUnsupported = [this, &info](std::uint64_t lineNumber, char32_t code) {
+      runState().inputCut = true;
       err << info.name << ": standard input, line " << lineNumber << ": " << codePointName(code)
           << " is a character GBK cannot hold; the input is read up to the line before it\n";
+    };
+    inBuffer.onGbkLine = [this, &info](std::uint64_t lineNumber) {
+      err << info.name << ": standard input, line " << lineNumber
+          << " is not UTF-8 that GBK can hold: it is read as GBK, as is every such line"
+             " (SUITE_INPUT=gbk or utf-8 fixes how input is read)\n";
+    };
+    inBuffer.onReadError = [this, &info](const std::string& reason) {
+      readFailed = true;
+      err << info.name << ": cannot read standard input: " << reason << "; the input ends there\n";
     };
     outBuffer.onInvalidGbk = [this, &info](std::uint64_t offset) {
       err << info.name << ": the output holds bytes that are not GBK (first at byte " << offset
@@ -369,8 +417,19 @@ class ConvertedConsole {
     return outBuffer.finish();
   }
   void finishErrors() { errBuffer.finish(); }
+  bool readFailed = false;
 
  private:
+  static detail::TextInputBuffer::Kind inputKind(bool utf8) {
+    using Kind = detail::TextInputBuffer::Kind;
+    switch (runState().input) {
+      case InputCharset::kGbk: return Kind::kGbk;
+      case InputCharset::kUtf8: return Kind::kUtf8;
+      case InputCharset::kDecide: break;
+    }
+    return utf8 ? Kind::kAuto : Kind::kGbk;
+  }
+
   detail::TextOutputBuffer outBuffer;
   detail::TextOutputBuffer errBuffer;
   detail::TextInputBuffer inBuffer;
@@ -385,15 +444,14 @@ class ConvertedConsole {
 
 int runProgram(int argc, char** argv, const ProgramInfo& info,
                const std::function<int(Console& console, const Options& options)>& body) {
+  const bool outputClosed = guardStandardDescriptors();
   runState().name = std::string(info.name);
   std::ios::sync_with_stdio(false);
   const std::uint64_t failuresBefore = outputFileFailures();
 
   // The text mode, then the command line: help and usage errors speak the run's mode.
-  const std::optional<TextMode> mode = chooseRunTextMode(info);
-  if (!mode) return 2;
-  setTextMode(*mode);
-  const bool utf8 = *mode == TextMode::kUtf8;
+  if (!chooseRunText(info)) return 2;
+  const bool utf8 = textMode() == TextMode::kUtf8;
 
   const CommandLine line =
       parseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), info);
@@ -414,14 +472,25 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
     status = body(console, options);
   } catch (const UsageProblem& problem) {
     status = reportUsageError(console.err, problem.what(), info);
+  } catch (const std::bad_alloc&) {
+    // What was written stands; the line says where the run stopped.
+    console.out.flush();
+    console.err << info.name << ": out of memory while " << runState().activity << "; the run stops here\n";
+    status = 1;
   }
 
-  // The final status: a lost standard output or result file turns success into failure.
+  // The final status: a lost standard output or result file, input that could not all be read or
+  // was cut short, turn success into failure.
   if (!converted.finish() && status == 0) {
     console.err << info.name << ": cannot write standard output\n";
     status = 1;
   }
+  if (outputClosed && status == 0) {
+    console.err << info.name << ": cannot write standard output: it is closed\n";
+    status = 1;
+  }
   if (outputFileFailures() > failuresBefore && status == 0) status = 1;
+  if ((converted.readFailed || runState().inputCut) && status == 0) status = 1;
   converted.finishErrors();
   return status;
 }

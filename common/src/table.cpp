@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <ostream>
 #include <random>
 
 #include "common/encoding.hpp"
@@ -39,17 +40,6 @@ bool equalsIgnoringCase(std::string_view text, std::string_view lower) {
          std::equal(text.begin(), text.end(), lower.begin(), [](char a, char b) { return lowered(a) == b; });
 }
 
-bool hasNonAscii(std::string_view bytes) {
-  std::size_t i = 0;
-  for (; i + 8 <= bytes.size(); i += 8) {  // eight bytes at a time: a table is mostly ASCII
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes.data() + i, sizeof word);
-    if ((word & 0x8080808080808080u) != 0) return true;
-  }
-  return std::any_of(bytes.begin() + static_cast<std::ptrdiff_t>(i), bytes.end(),
-                     [](char c) { return (c & 0x80) != 0; });
-}
-
 std::uint64_t lineAt(std::string_view text, std::size_t offset) {
   return 1 + static_cast<std::uint64_t>(std::count(text.begin(), text.begin() + offset, '\n'));
 }
@@ -60,23 +50,28 @@ std::string messageName(const std::filesystem::path& path) {
   return toGbkText(std::string(name.begin(), name.end()));
 }
 
-// `bytes` as the programs' GBK text, as the text layer takes a data file.
+// `bytes` as the programs' GBK text, as the text layer takes a data file (chooseDataCharset); a
+// character GBK cannot hold refuses the table, which is read whole or not at all.
 std::string toGbk(std::string bytes, std::string_view name) {
-  bool utf8 = false;
-  if (std::string_view(bytes).starts_with(kUtf8ByteOrderMark)) {
-    bytes.erase(0, kUtf8ByteOrderMark.size());
-    utf8 = true;
+  const bool marked = std::string_view(bytes).starts_with(kUtf8ByteOrderMark);
+  if (marked) bytes.erase(0, kUtf8ByteOrderMark.size());
+  const CharsetChoice choice = marked ? CharsetChoice{TextCharset::kUtf8, false}
+                                      : chooseDataCharset(bytes, textMode(), runState().input);
+  if (choice.alike) {
+    std::ostream& err = fileErrorStream();
+    if (!programName().empty()) err << programName() << ": ";
+    err << alikeNote(name, choice.charset) << '\n';
+    err.flush();
   }
-  if (!hasNonAscii(bytes)) return bytes;
-  if (!utf8) utf8 = textMode() == TextMode::kUtf8 && validUtf8Prefix(bytes, true) == bytes.size();
-  if (!utf8) return bytes;
+  if (choice.charset != TextCharset::kUtf8) return bytes;
   Utf8ToGbk converter;
   std::string gbk;
   gbk.reserve(bytes.size());
   const Utf8ToGbk::Result result = converter.convert(bytes, gbk, true);
   const std::string where = std::string(name) + ", line " + std::to_string(lineAt(bytes, result.used)) + ": ";
-  if (result.unsupported)
+  if (result.unsupported) {
     throw TableError(where + codePointName(*result.unsupported) + " is a character GBK cannot hold");
+  }
   if (result.used < bytes.size())
     throw TableError(where + "bytes that are not UTF-8 in a file marked as UTF-8");
   return gbk;

@@ -2,7 +2,9 @@
 #include "text_streams.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <exception>
 #include <string_view>
 
 namespace common::detail {
@@ -73,22 +75,30 @@ TextInputBuffer::TextInputBuffer(std::streambuf* source, Kind kind) : source(sou
 bool TextInputBuffer::readSource() {
   if (sourceEnded) return false;
   if (beforeRead) beforeRead();
-  // One read of the source: what it holds, or what one refill brings; never a wait for more.
-  if (traits_type::eq_int_type(source->sgetc(), traits_type::eof())) {
+  // One read of the source: what it holds, or what one refill brings; never a wait for more. A read
+  // that fails (standard input a folder) ends the text where it stands, and is reported.
+  const std::size_t start = raw.size();
+  try {
+    errno = 0;
+    if (traits_type::eq_int_type(source->sgetc(), traits_type::eof())) {
+      sourceEnded = true;
+      return false;
+    }
+    const std::streamsize available = std::max<std::streamsize>(source->in_avail(), 1);
+    raw.resize(start + static_cast<std::size_t>(std::min<std::streamsize>(available, 1 << 16)));
+    const std::streamsize got =
+        source->sgetn(raw.data() + start, static_cast<std::streamsize>(raw.size() - start));
+    raw.resize(start + static_cast<std::size_t>(std::max<std::streamsize>(got, 0)));
+  } catch (const std::exception& failure) {
+    raw.resize(start);
     sourceEnded = true;
+    if (onReadError) onReadError(errno != 0 ? std::strerror(errno) : failure.what());
     return false;
   }
-  const std::streamsize available = std::max<std::streamsize>(source->in_avail(), 1);
-  const std::size_t start = raw.size();
-  raw.resize(start + static_cast<std::size_t>(std::min<std::streamsize>(available, 1 << 16)));
-  const std::streamsize got =
-      source->sgetn(raw.data() + start, static_cast<std::streamsize>(raw.size() - start));
-  raw.resize(start + static_cast<std::size_t>(std::max<std::streamsize>(got, 0)));
   return true;
 }
 
 bool TextInputBuffer::fill() {
-  constexpr std::size_t kLongestHeldLine = 1 << 20;  // a longer line is handed on in pieces
   ready.clear();
   if (!started) {
     // The byte-order mark needs the first three bytes, or the end, to be told apart.
@@ -107,15 +117,18 @@ bool TextInputBuffer::fill() {
       raw.clear();
       break;
     }
-    // UTF-8 is converted in whole lines, so that a line can still be taken back whole.
-    std::size_t end = raw.rfind('\n');
-    end = end == std::string::npos ? 0 : end + 1;
-    if (sourceEnded || raw.size() > kLongestHeldLine) end = raw.size();
+    // Converted text is handed on in whole lines, each judged on its own whatever its length: the
+    // bytes after the last line end wait for the rest of their line.
+    const std::size_t found = std::string_view(raw).substr(scanned).rfind('\n');  // in the new bytes only
+    std::size_t end = found == std::string_view::npos ? 0 : scanned + found + 1;
+    if (sourceEnded) end = raw.size();
     if (end == 0) {
+      scanned = raw.size();
       if (!readSource() && raw.empty()) break;
       continue;
     }
     convertLines(end);
+    scanned = 0;
   }
   if (ready.empty()) return false;
   setg(ready.data(), ready.data(), ready.data() + ready.size());
@@ -128,34 +141,37 @@ void TextInputBuffer::convertLines(std::size_t end) {
   while (pos < lines.size()) {
     const std::size_t lineEnd = std::min(lines.find('\n', pos), lines.size() - 1) + 1;
     const std::string_view one = lines.substr(pos, lineEnd - pos);
-    const bool whole = one.back() == '\n' || sourceEnded;
-    if (kind == Kind::kGbk) {
-      ready.append(one);
-    } else if (validUtf8Prefix(one, whole) < one.size()) {
-      // Not UTF-8 (a GBK line, even one whose first bytes happen to read as UTF-8): this line keeps
-      // its bytes, and in "auto" so does every line after it.
-      ready.append(one);
-      if (kind == Kind::kAuto) kind = Kind::kGbk;
+    if (validUtf8Prefix(one, true) < one.size()) {
+      // Not UTF-8 (a GBK line, even one whose first bytes happen to read as UTF-8): its bytes.
+      takeAsGbk(one);
     } else {
       const std::size_t before = ready.size();
-      const Utf8ToGbk::Result result = converter.convert(one, ready, whole);
+      const Utf8ToGbk::Result result = converter.convert(one, ready, true);
       if (result.unsupported) {
-        // Nothing of the character's line is used: the text ends where that line starts.
         ready.resize(before);
-        ended = true;
-        raw.clear();
-        if (onUnsupported) onUnsupported(line, *result.unsupported);
-        return;
-      }
-      if (result.used < one.size()) {
-        pos += result.used;  // a long line cut inside a character: the rest comes with the next read
-        break;
+        if (kind == Kind::kAuto && validGbk(one)) {
+          takeAsGbk(one);  // UTF-8 with a character GBK lacks, but GBK text: GBK it is
+        } else {
+          // Nothing of the character's line is used: the text ends where that line starts.
+          ended = true;
+          raw.clear();
+          if (onUnsupported) onUnsupported(line, *result.unsupported);
+          return;
+        }
       }
     }
     if (one.back() == '\n') ++line;
     pos = lineEnd;
   }
   raw.erase(0, pos);
+}
+
+void TextInputBuffer::takeAsGbk(std::string_view one) {
+  ready.append(one);
+  if (kind == Kind::kAuto && !gbkLineSeen) {
+    gbkLineSeen = true;
+    if (onGbkLine) onGbkLine(line);
+  }
 }
 
 TextInputBuffer::int_type TextInputBuffer::underflow() {

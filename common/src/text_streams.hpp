@@ -6,6 +6,7 @@
 #include <functional>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
 #include "common/encoding.hpp"
 
@@ -48,9 +49,11 @@ class TextOutputBuffer : public std::streambuf {
 
 /// Reads text from `source` and hands it on as GBK. A UTF-8 byte-order mark at the start is
 /// dropped and makes the text UTF-8 ("auto"). `Kind` says how the bytes after it are taken:
-/// kGbk as they are; kUtf8 converted; kAuto converted line by line while the lines are valid UTF-8,
-/// and from the first line that is not, as GBK bytes. Converted text is handed on in whole lines; a
-/// character that GBK cannot hold ends the text before its line and is passed to onUnsupported.
+/// kGbk as they are; kUtf8 converted line by line, a line that is not UTF-8 kept as its bytes;
+/// kAuto the same, and a line of UTF-8 with a character GBK lacks that is GBK text is GBK too (each
+/// line judged on its own). Converted text is handed on in whole lines, whatever their length; a
+/// character that GBK cannot hold otherwise ends the text before its line and is passed to
+/// onUnsupported.
 class TextInputBuffer : public std::streambuf {
  public:
   enum class Kind { kGbk, kUtf8, kAuto };
@@ -61,6 +64,10 @@ class TextInputBuffer : public std::streambuf {
   std::function<void()> beforeRead;
   /// Called when the text ends at a character GBK lacks: its 1-based line and code point.
   std::function<void(std::uint64_t line, char32_t code)> onUnsupported;
+  /// Called when a read of the source fails, with the reason; the text ends there.
+  std::function<void(const std::string& reason)> onReadError;
+  /// Called once, with its line, when kAuto first takes a line as GBK.
+  std::function<void(std::uint64_t line)> onGbkLine;
 
  protected:
   int_type underflow() override;
@@ -70,6 +77,7 @@ class TextInputBuffer : public std::streambuf {
   bool fill();
   bool readSource();
   void convertLines(std::size_t end);
+  void takeAsGbk(std::string_view line);
 
   std::streambuf* source;
   Kind kind;
@@ -77,6 +85,8 @@ class TextInputBuffer : public std::streambuf {
   bool sourceEnded = false;
   bool ended = false;
   std::uint64_t line = 1;  // the line of the first byte of `raw`
+  std::size_t scanned = 0;  // how much of `raw` is known to hold no line end
+  bool gbkLineSeen = false;
   std::string raw;         // bytes read and not yet handed on
   std::string ready;       // text being handed on
   Utf8ToGbk converter;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "common/encoding.hpp"
 #include "common/testing/support.hpp"
@@ -144,40 +146,84 @@ TEST(OpenOutputFile, WritesUtf8InUtf8Mode) {
 TEST(OpenInputFile, ReadsUtf8AsGbkAndEverythingElseAsItsBytes) {
   TempDir dir;
   const std::string mark(common::kUtf8ByteOrderMark);
+  const std::string asUtf8 =
+      ": its text reads as UTF-8 and as GBK alike; taken as UTF-8 (SUITE_INPUT=gbk takes it as GBK)\n";
+  const std::string asGbk =
+      ": its text reads as UTF-8 and as GBK alike; taken as GBK (SUITE_INPUT=utf-8 takes it as UTF-8)\n";
+  using common::InputCharset;
+  using common::TextMode;
   struct Case {
-    common::TextMode mode;
+    TextMode mode;
+    InputCharset input;
     std::string bytes;
     std::string read;
+    std::string note;  // the line about it, after the file's name; "" for none
   };
+  // 数据 in UTF-8 (E6 95 B0 E6 8D AE) is GBK text too (E695 B0E6 8DAE): a file of it is both.
   const Case cases[] = {
-      {common::TextMode::kGbk, kGbkWord + ",a\n", kGbkWord + ",a\n"},
-      {common::TextMode::kGbk, mark + kUtf8Word + ",a\n", kGbkWord + ",a\n"},  // a spreadsheet's UTF-8
-      {common::TextMode::kGbk, kUtf8Word + "\n", kUtf8Word + "\n"},            // no mark: bytes as today
-      {common::TextMode::kUtf8, kUtf8Word + "\n" + kUtf8Word, kGbkWord + "\n" + kGbkWord},
-      {common::TextMode::kUtf8, mark + "age\n", "age\n"},
-      {common::TextMode::kUtf8, kGbkWord + "\n" + kGbkWord, kGbkWord + "\n" + kGbkWord},    // a GBK file
-      {common::TextMode::kUtf8, kUtf8Word + "\n" + kGbkWord, kUtf8Word + "\n" + kGbkWord},  // not all UTF-8
+      {TextMode::kGbk, InputCharset::kDecide, kGbkWord + ",a\n", kGbkWord + ",a\n", ""},
+      {TextMode::kGbk, InputCharset::kDecide, mark + kUtf8Word + ",a\n", kGbkWord + ",a\n",
+       ""},                                                                             // a spreadsheet's
+      {TextMode::kGbk, InputCharset::kDecide, kUtf8Word + "\n", kUtf8Word + "\n", ""},  // no mark: the bytes
+      {TextMode::kGbk, InputCharset::kUtf8, kUtf8Word + "\n", kGbkWord + "\n", ""},     // unless told
+      {TextMode::kUtf8, InputCharset::kDecide, kUtf8Word + "\n" + kUtf8Word, kGbkWord + "\n" + kGbkWord,
+       asUtf8},
+      {TextMode::kUtf8, InputCharset::kGbk, kUtf8Word + "\n", kUtf8Word + "\n", ""},  // told: no note
+      {TextMode::kUtf8, InputCharset::kDecide, mark + "age\n", "age\n", ""},
+      {TextMode::kUtf8, InputCharset::kDecide, kGbkWord + "\n" + kGbkWord, kGbkWord + "\n" + kGbkWord,
+       ""},  // GBK
+      {TextMode::kUtf8, InputCharset::kDecide, kUtf8Word + "\n" + kGbkWord, kUtf8Word + "\n" + kGbkWord, ""},
+      // UTF-8 of U+1F600, which GBK lacks, is the GBK text 馃榾: taken as GBK, and said so.
+      {TextMode::kUtf8, InputCharset::kDecide, "ok\n\xF0\x9F\x98\x80\n", "ok\n\xF0\x9F\x98\x80\n", asGbk},
+      {TextMode::kUtf8, InputCharset::kDecide, "a" + mark + "b\n", "ab\n", ""},  // a mark inside: dropped
   };
   for (const Case& c : cases) {
     FileRun run(c.mode);
+    common::runState().input = c.input;
     const auto path = dir.path() / "in.txt";
     common::testing::writeFile(path, c.bytes);
     auto file = common::openInputFile(path, std::ios::binary);
     ASSERT_TRUE(file.is_open());
     const std::string read((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_EQ(read, c.read) << c.bytes;
-    EXPECT_EQ(run.messages(), "");
+    EXPECT_EQ(run.messages(), c.note.empty() ? "" : path.string() + c.note) << c.bytes;
+    common::runState().input = InputCharset::kDecide;
   }
-  FileRun run(common::TextMode::kUtf8);
-  common::testing::writeFile(dir.path() / "emoji.txt", "ok\n\xF0\x9F\x98\x80\nmore\n");
-  auto file = common::openInputFile(dir.path() / "emoji.txt");
+  // U+2603 is no GBK character and its bytes are no GBK text: the file ends before its line.
+  FileRun run(TextMode::kUtf8);
+  common::runState().inputCut = false;
+  common::testing::writeFile(dir.path() / "snow.txt", "ok\n\xE2\x98\x83\nmore\n");
+  auto file = common::openInputFile(dir.path() / "snow.txt");
   std::string first, second;
   EXPECT_TRUE(std::getline(file, first));
   EXPECT_FALSE(std::getline(file, second));
   EXPECT_EQ(first, "ok");
-  EXPECT_NE(run.messages().find("line 2 holds U+1F600"), std::string::npos) << run.messages();
+  EXPECT_NE(run.messages().find("line 2 holds U+2603"), std::string::npos) << run.messages();
+  EXPECT_TRUE(common::runState().inputCut);
+  common::runState().inputCut = false;
   EXPECT_FALSE(common::openInputFile(dir.path() / "none.txt").is_open());
+  EXPECT_FALSE(common::openInputFile(dir.path()).is_open());  // a folder
 }
+
+#ifndef _WIN32
+// A FIFO cannot seek back: whatever is read ahead to decide what it holds is still read, in either
+// mode; and opening it to read never holds a write end of it.
+TEST(OpenInputFile, ReadsAFifoWhole) {
+  TempDir dir;
+  const auto fifo = dir.path() / "pipe.txt";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const auto mode : {common::TextMode::kGbk, common::TextMode::kUtf8}) {
+    for (const bool creating : {false, true}) {
+      FileRun run(mode);
+      std::thread writer([&] { common::testing::writeFile(fifo, "ab\n" + kUtf8Word + "\n"); });
+      auto file = creating ? common::openReadCreating(fifo) : common::openInputFile(fifo);
+      const std::string read((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+      writer.join();
+      EXPECT_EQ(read, "ab\n" + (mode == common::TextMode::kUtf8 ? kGbkWord : kUtf8Word) + "\n");
+    }
+  }
+}
+#endif
 
 TEST(OpenReadCreating, CreatesAMissingFileEmptyAndReadsAnExistingOne) {
   TempDir dir;
@@ -199,4 +245,10 @@ TEST(OpenReadCreating, CreatesAMissingFileEmptyAndReadsAnExistingOne) {
 
   auto none = common::openReadCreating(common::dataPath(dir.path(), {u8"no", u8"x.txt"}));
   EXPECT_FALSE(none.is_open());
+  // An existing file is only read: never written, not even touched.
+  common::testing::writeFile(fresh, "4 5");
+  const auto before = std::filesystem::last_write_time(fresh);
+  { auto again = common::openReadCreating(fresh); }
+  EXPECT_EQ(readFile(fresh), "4 5");
+  EXPECT_EQ(std::filesystem::last_write_time(fresh), before);
 }

@@ -1,6 +1,7 @@
 // A tiny program for testing the golden runner and a program's start: greets in GBK, echoes its
 // standard input, writes one result file through the suite's number format, and takes the options
 // every program takes plus two of its own.
+#include <new>
 #include <string>
 
 #include "common/files.hpp"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     for (std::uint64_t i = options.value("--repeat").value_or(1); i > 0; --i)
       console.out << kFixtureGreeting << '\n';
     if (const auto name = options.word("--name")) console.out << *name << '\n';
+    if (options.word("--name") == "memory") throw std::bad_alloc();  // as an allocation that fails
     if (options.steps) console.out << "| a step\n";
     for (std::string line; std::getline(console.in, line);) console.out << line << '\n';
     auto made = common::openOutputFile(common::dataPath({u8"made.txt"}));

@@ -171,7 +171,8 @@ TEST(CommandLine, HelpNamesTheSamples) {
   setenv("SUITE_SAMPLES", dir.path().c_str(), 1);
   const std::string folder = (dir.path() / "demo").string();
   const std::string help = common::helpText(info);
-  EXPECT_NE(help.find("Example:\n  demo -C " + folder + " --steps\n\nSample data: " + folder + "\n"), std::string::npos)
+  EXPECT_NE(help.find("Example:\n  demo -C " + folder + " --steps\n\nSample data: " + folder + "\n"),
+            std::string::npos)
       << help;
   unsetenv("SUITE_SAMPLES");
   info.samples = "no-such-program";
@@ -204,16 +205,31 @@ struct FixtureRun {
 
 // Runs the fixture program in `folder` with `args`, standard input from `input`, and SUITE_TEXT set
 // to `text` (unset when empty).
+// What a hostile environment hands the program instead of the plain files.
+struct Surroundings {
+  bool inputIsFolder = false;  // standard input a folder: every read fails
+  bool outputClosed = false;   // started with standard output closed
+  bool outputFull = false;     // standard output a full disk (/dev/full)
+  std::string input = {};      // SUITE_INPUT, unset when empty
+};
+
 FixtureRun runFixture(const std::filesystem::path& folder, std::vector<std::string> args,
-                      const std::string& input, const std::string& text) {
+                      const std::string& input, const std::string& text, const Surroundings& around = {}) {
   common::testing::writeFile(folder / ".stdin", input);
   const auto outPath = folder / ".stdout", errPath = folder / ".stderr";
   const pid_t child = fork();
   if (child == 0) {
     if (chdir(folder.c_str()) != 0) _exit(126);
-    dup2(open(".stdin", O_RDONLY), 0);
+    dup2(open(around.inputIsFolder ? "." : ".stdin", O_RDONLY), 0);
     dup2(open(".stdout", O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
     dup2(open(".stderr", O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+    if (around.outputClosed) close(1);
+    if (around.outputFull) dup2(open("/dev/full", O_WRONLY), 1);
+    if (around.input.empty()) {
+      unsetenv("SUITE_INPUT");
+    } else {
+      setenv("SUITE_INPUT", around.input.c_str(), 1);
+    }
     if (text.empty()) {
       unsetenv("SUITE_TEXT");
     } else {
@@ -305,7 +321,25 @@ TEST(ProgramStart, AsAUserSeesIt) {
        2,
        "",
        "golden_fixture: -C nowhere: no such folder\n"},
-      {"-C to a file", {"-C", ".gitkeep"}, "gbk", "", 2, "", "golden_fixture: -C .gitkeep: no such folder\n"},
+      {"-C to a file", {"-C", ".gitkeep"}, "gbk", "", 2, "", "golden_fixture: -C .gitkeep: not a folder\n"},
+      {"SUITE_TEXT in capitals", {}, "UTF-8", "牛奶\n", 0, "你好\n牛奶\n", ""},
+      {"UTF-8 mode: each line judged on its own, the first GBK one named",
+       {},
+       "utf-8",
+       "a\n\xC5\xA3\xC4\xCC\n牛奶\n",
+       0,
+       "你好\na\n牛奶\n牛奶\n",
+       "golden_fixture: standard input, line 2 is not UTF-8 that GBK can hold: it is read as GBK, as is "
+       "every "
+       "such line (SUITE_INPUT=gbk or utf-8 fixes how input is read)\n"},
+      {"input cut short by a character GBK lacks: status 1",
+       {},
+       "utf-8",
+       "a\n\xE2\x98\x83\nb\n",
+       1,
+       "你好\na\n",
+       "golden_fixture: standard input, line 2: U+2603 is a character GBK cannot hold; the input is read up "
+       "to the line before it\n"},
   };
   common::testing::writeFile(dir.path() / ".gitkeep", "");
   for (const Case& c : cases) {
@@ -315,9 +349,45 @@ TEST(ProgramStart, AsAUserSeesIt) {
     EXPECT_EQ(run.err, c.err) << c.what;
   }
   // -C: the result file lands in the folder named, and in UTF-8 mode it is UTF-8.
+  EXPECT_EQ(runFixture(dir.path(), {}, "", "gbk").status, 0);
   EXPECT_EQ(runFixture(dir.path(), {"-C", "sub"}, "", "utf-8").status, 0);
   EXPECT_EQ(common::testing::readFile(dir.path() / "sub" / "made.txt"), "数据 1e+006\n");
   EXPECT_EQ(common::testing::readFile(dir.path() / "made.txt"), kResult);
+}
+
+// A closed standard output, standard input that cannot be read, a bad SUITE_INPUT.
+TEST(ProgramStart, HostileSurroundings) {
+  common::testing::TempDir dir;
+  // Closed: the result file does not take its place, and the run says it could not write.
+  FixtureRun run = runFixture(dir.path(), {}, "a\n", "gbk", {.outputClosed = true});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "golden_fixture: cannot write standard output: it is closed\n");
+  EXPECT_EQ(common::testing::readFile(dir.path() / "made.txt"), kResult);
+  // A folder as standard input: what came before the read stands, one line, status 1.
+  run = runFixture(dir.path(), {}, "", "gbk", {.inputIsFolder = true});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, kGreeting);
+  EXPECT_EQ(run.err, "golden_fixture: cannot read standard input: Is a directory; the input ends there\n");
+  run = runFixture(dir.path(), {}, "a\n", "gbk", {.input = "latin1"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "golden_fixture: SUITE_INPUT=latin1 is not a character set; use gbk, utf-8 or auto\n");
+  // The help to a full disk says it could not be written.
+  if (std::filesystem::exists("/dev/full")) {
+    run = runFixture(dir.path(), {"--help"}, "", "gbk", {.outputFull = true});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "golden_fixture: cannot write standard output\n");
+  }
+  // Out of memory: what was written stands, one line, status 1.
+  run = runFixture(dir.path(), {"--name", "memory"}, "", "gbk");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, kGreeting + "memory\n");
+  EXPECT_EQ(run.err, "golden_fixture: out of memory while running; the run stops here\n");
+  // SUITE_INPUT=gbk in UTF-8 mode: the GBK line taken without a word.
+  run = runFixture(dir.path(), {}, "\xC5\xA3\xC4\xCC\n", "utf-8", {.input = "gbk"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "你好\n牛奶\n");
+  EXPECT_EQ(run.err, "");
 }
 
 TEST(ProgramStart, ALostResultFileIsNamedAndEndsWithStatusOne) {

@@ -38,8 +38,12 @@ TEST(TextMode, FollowsTheVariableThenTheLocalesCharacterSet) {
       {std::nullopt, "CP936", TextMode::kGbk},
       {std::nullopt, "CP65001", TextMode::kUtf8},  // a Windows console set to UTF-8
       {std::nullopt, "ISO-8859-1", TextMode::kGbk},
-      {"UTF8", "UTF-8", std::nullopt},
+      {"UTF8", "ANSI_X3.4-1968", TextMode::kUtf8},  // a value is a character set's name, in any spelling
+      {"UTF-8", "ANSI_X3.4-1968", TextMode::kUtf8},
+      {"GBK", "UTF-8", TextMode::kGbk},
+      {"Auto", "UTF-8", TextMode::kUtf8},
       {"latin1", "UTF-8", std::nullopt},
+      {"utf-16", "UTF-8", std::nullopt},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(common::chooseTextMode(c.variable, c.charset), c.mode)
@@ -47,13 +51,34 @@ TEST(TextMode, FollowsTheVariableThenTheLocalesCharacterSet) {
   }
 }
 
+// A locale that is not installed is judged by its name; SUITE_INPUT takes the same spellings.
+TEST(TextMode, ALocaleByItsNameAndTheInputSide) {
+  const std::pair<std::string_view, std::string_view> names[] = {
+      {"en_US.UTF-8", "UTF-8"},        {"UTF-8", "UTF-8"},      {"de_DE.utf8@euro", "UTF-8"},
+      {"zh_CN.GBK", "ANSI_X3.4-1968"}, {"C", "ANSI_X3.4-1968"}, {"", "ANSI_X3.4-1968"},
+  };
+  for (const auto& [name, charset] : names) EXPECT_EQ(common::charsetOfLocaleName(name), charset) << name;
+  using common::InputCharset;
+  const std::pair<std::optional<std::string_view>, std::optional<InputCharset>> inputs[] = {
+      {std::nullopt, InputCharset::kDecide}, {"", InputCharset::kDecide},    {"auto", InputCharset::kDecide},
+      {"gbk", InputCharset::kGbk},           {"UTF-8", InputCharset::kUtf8}, {"big5", std::nullopt},
+  };
+  for (const auto& [value, input] : inputs) EXPECT_EQ(common::chooseInputCharset(value), input);
+}
+
 TEST(WholeTexts, ConvertBothWaysAndKeepWhatIsNotUtf8) {
   EXPECT_EQ(common::gbkToUtf8Text(kGbk), kUtf8);
   EXPECT_EQ(common::toGbkText(kUtf8), kGbk);
   EXPECT_EQ(common::toGbkText(std::string(common::kUtf8ByteOrderMark) + kUtf8), kGbk);
   EXPECT_EQ(common::toGbkText(kGbk), kGbk);  // GBK bytes are no UTF-8: kept
-  EXPECT_EQ(common::gbkToUtf8Text("a\x80z\xC4"), "a\xEF\xBF\xBDz\xEF\xBF\xBD");  // no characters
-  EXPECT_EQ(common::validUtf8Prefix("ok\xE4\xBD", false), 4u);                   // a character still to come
+  // 0x80 is the euro sign, as the input side reads it; a last lead byte is no character.
+  EXPECT_EQ(common::gbkToUtf8Text("a\x80z\xC4"), "a€z\xEF\xBF\xBD");
+  // A1 41 is no character: the lead byte alone is lost, and "A" is itself again.
+  EXPECT_EQ(common::gbkToUtf8Text("\xA1\x41\xC4\xE3"), "\xEF\xBF\xBD" "A你");
+  EXPECT_EQ(common::gbkToUtf8Text("\xFF\xFF"), "\xEF\xBF\xBD\xEF\xBF\xBD");
+  // A byte-order mark in the middle (two texts joined) is dropped, not refused.
+  EXPECT_EQ(common::toGbkText("a\xEF\xBB\xBF你"), "a\xC4\xE3");
+  EXPECT_EQ(common::validUtf8Prefix("ok\xE4\xBD", false), 4u);  // a character still to come
   EXPECT_EQ(common::validUtf8Prefix("ok\xE4\xBD", true), 2u);
   EXPECT_EQ(common::validUtf8Prefix("\xC0\xAF", true), 0u);      // an overlong '/'
   EXPECT_EQ(common::validUtf8Prefix("\xED\xA0\x80", true), 0u);  // a surrogate
@@ -107,8 +132,29 @@ TEST(ConsoleOutput, ACharacterCutByAFlushComesOutWhole) {
   EXPECT_EQ(target.str(), "你:");
 }
 
+// Every character that the input side takes into GBK comes back out as itself.
+TEST(WholeTexts, EveryCharacterGbkHoldsComesBackAsItWent) {
+  std::size_t held = 0;
+  for (char32_t code = 0x80; code <= 0xFFFF; ++code) {
+    if ((code >= 0xD800 && code <= 0xDFFF) || code == 0xFEFF) continue;  // no characters; dropped
+    std::string utf8;
+    if (code < 0x800) {
+      utf8 = {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
+    } else {
+      utf8 = {static_cast<char>(0xE0 | (code >> 12)), static_cast<char>(0x80 | ((code >> 6) & 0x3F)),
+              static_cast<char>(0x80 | (code & 0x3F))};
+    }
+    common::Utf8ToGbk in;
+    std::string gbk;
+    if (in.convert(utf8, gbk, true).unsupported) continue;
+    ++held;
+    ASSERT_EQ(common::gbkToUtf8Text(gbk), utf8) << common::codePointName(code);
+  }
+  EXPECT_GT(held, 21000u);  // GBK holds some 21,900 characters (ASCII apart)
+}
+
 TEST(ConsoleOutput, BytesThatAreNoGbkPassInGbkModeAndAreNamedInUtf8Mode) {
-  const std::string cell = "x\x80y\n";  // a data cell with a byte that starts no GBK character
+  const std::string cell = "x\xFFy\n";  // a data cell with a byte that starts no GBK character
   EXPECT_EQ(writtenInTwo(cell, 2, false), cell);
   std::stringbuf target;
   TextOutputBuffer buffer(&target, true, true);
@@ -118,6 +164,11 @@ TEST(ConsoleOutput, BytesThatAreNoGbkPassInGbkModeAndAreNamedInUtf8Mode) {
   out << "ab" << std::flush << cell << cell;
   buffer.finish();
   EXPECT_EQ(target.str(), "abx\xEF\xBF\xBDy\nx\xEF\xBF\xBDy\n");
+  std::stringbuf euro;
+  TextOutputBuffer euroBuffer(&euro, true, true);
+  std::ostream(&euroBuffer) << "5\x80";
+  euroBuffer.finish();
+  EXPECT_EQ(euro.str(), "5€");
   EXPECT_EQ(reported, std::vector<std::uint64_t>{3});  // once, at the first such byte
 }
 
@@ -143,6 +194,7 @@ class Trickle : public std::streambuf {
 struct ReadBack {
   std::string text;
   std::vector<std::pair<std::uint64_t, char32_t>> unsupported;
+  std::vector<std::uint64_t> gbkLines;  // where onGbkLine was called
 };
 
 ReadBack readThrough(const std::string& bytes, TextInputBuffer::Kind kind, bool trickle) {
@@ -153,6 +205,7 @@ ReadBack readThrough(const std::string& bytes, TextInputBuffer::Kind kind, bool 
   buffer.onUnsupported = [&](std::uint64_t line, char32_t code) {
     result.unsupported.emplace_back(line, code);
   };
+  buffer.onGbkLine = [&](std::uint64_t line) { result.gbkLines.push_back(line); };
   std::istream in(&buffer);
   result.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return result;
@@ -171,7 +224,13 @@ TEST(ConsoleInput, Utf8IsReadAsGbkHoweverItArrives) {
       {kUtf8 + "no end", Kind::kAuto, kGbk + "no end"},
       {mark + kUtf8, Kind::kGbk, kGbk},          // a byte-order mark makes even GBK-mode input UTF-8
       {kGbk + kUtf8, Kind::kGbk, kGbk + kUtf8},  // GBK mode, no mark: the bytes as they are
-      {kUtf8 + kGbk + kUtf8, Kind::kAuto, kGbk + kGbk + kUtf8},  // from the first GBK line: GBK
+      {kUtf8 + kGbk + kUtf8, Kind::kAuto, kGbk + kGbk + kGbk},  // each line judged on its own
+      // UTF-8 of a character GBK lacks that is GBK text (U+1F600 reads as GBK 馃榾): GBK it is.
+      {"\xF0\x9F\x98\x80\n", Kind::kAuto, "\xF0\x9F\x98\x80\n"},
+      // A line is judged whole, however long: one stray byte at its end keeps all of it GBK.
+      {std::string(3 << 20, 'x') + "你\xFF\n" + kUtf8, Kind::kAuto,
+       std::string(3 << 20, 'x') + "你\xFF\n" + kGbk},
+      {"a\n" + mark + kUtf8, Kind::kAuto, "a\n" + kGbk},  // a mark in the middle is dropped
       // 牛奶 in GBK (C5A3 C4CC): its first two bytes read as UTF-8 U+0163, which GBK lacks; the
       // line as a whole is no UTF-8, so it is GBK and nothing is refused.
       {"\xC5\xA3\xC4\xCC 123\n", Kind::kAuto, "\xC5\xA3\xC4\xCC 123\n"},
@@ -187,13 +246,41 @@ TEST(ConsoleInput, Utf8IsReadAsGbkHoweverItArrives) {
   }
 }
 
+// The first line taken as GBK in UTF-8 mode is reported, once.
+TEST(ConsoleInput, TheFirstLineTakenAsGbkIsReportedOnce) {
+  const ReadBack read = readThrough(kUtf8 + kGbk + kUtf8 + kGbk, TextInputBuffer::Kind::kAuto, false);
+  EXPECT_EQ(read.gbkLines, std::vector<std::uint64_t>{2});
+  EXPECT_TRUE(readThrough(kGbk, TextInputBuffer::Kind::kGbk, false).gbkLines.empty());
+}
+
+// A source whose reads fail, as a folder given as standard input does.
+class Failing : public std::streambuf {
+ protected:
+  int_type underflow() override { throw std::ios_base::failure("read error"); }
+};
+
+TEST(ConsoleInput, AReadThatFailsEndsTheInputAndIsReported) {
+  Failing source;
+  TextInputBuffer buffer(&source, TextInputBuffer::Kind::kGbk);
+  std::vector<std::string> reasons;
+  buffer.onReadError = [&](const std::string& reason) { reasons.push_back(reason); };
+  std::istream in(&buffer);
+  std::string word;
+  EXPECT_FALSE(in >> word);
+  EXPECT_EQ(buffer.sgetc(), std::char_traits<char>::eof());  // and it stays ended
+  EXPECT_EQ(reasons.size(), 1u);
+}
+
 TEST(ConsoleInput, ACharacterGbkLacksEndsTheInputBeforeItsLine) {
-  // U+1F600 (an emoji) has no GBK form: its line and everything after it are not used.
-  const ReadBack read = readThrough("a b\n牛奶 \xF0\x9F\x98\x80 c\nd\n", TextInputBuffer::Kind::kUtf8, true);
-  EXPECT_EQ(read.text, "a b\n");
-  ASSERT_EQ(read.unsupported.size(), 1u);
-  EXPECT_EQ(read.unsupported[0].first, 2u);
-  EXPECT_EQ(read.unsupported[0].second, U'\U0001F600');
+  // U+2603 (a snowman) has no GBK form, and its bytes are no GBK text either: in either kind of
+  // UTF-8 input its line and everything after it are not used.
+  for (const auto kind : {TextInputBuffer::Kind::kUtf8, TextInputBuffer::Kind::kAuto}) {
+    const ReadBack read = readThrough("a b\n牛奶 \xE2\x98\x83 c\nd\n", kind, true);
+    EXPECT_EQ(read.text, "a b\n");
+    ASSERT_EQ(read.unsupported.size(), 1u);
+    EXPECT_EQ(read.unsupported[0].first, 2u);
+    EXPECT_EQ(read.unsupported[0].second, U'\u2603');
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 //
 //   golden_runner --program EXE --expected DIR [--stdin FILE] [--input PATH]... [--status N] [--raw]
 //                 [--arg WORD]... [--text gbk|utf-8] [--launcher CMD] [--crlf] [--pause-file FILE]
+//                 [--stderr FILE]
 //
 // The program runs with SUITE_TEXT=gbk (so the caller's locale never matters) unless --text says
 // utf-8; its output is then compared as UTF-8, which it must be. --arg words go on its command line.
@@ -49,6 +50,7 @@ struct Options {
   std::optional<fs::path> launcher;
   bool crlf = false;
   std::optional<std::string> pauseText;
+  std::optional<fs::path> stderrFile;  // the expected standard error, instead of DIR/stderr.txt
 };
 
 // The line that common::waitForKey writes on POSIX, as it stands in UTF-8 expectations.
@@ -60,7 +62,7 @@ const std::string kPosixPauseLine =
   std::cerr << "golden_runner: " << why << "\n"
             << "usage: golden_runner --program EXE --expected DIR [--stdin FILE] [--input PATH]..."
                " [--status N] [--raw] [--arg WORD]... [--text gbk|utf-8] [--launcher CMD] [--crlf]"
-               " [--pause-file FILE]\n";
+               " [--pause-file FILE] [--stderr FILE]\n";
   std::exit(2);
 }
 
@@ -94,6 +96,8 @@ Options parseOptions(int argc, char** argv) {
       options.status = std::atoi(value.c_str());
     else if (flag == "--launcher")
       options.launcher = value;
+    else if (flag == "--stderr")
+      options.stderrFile = value;
     else if (flag == "--pause-file")
       options.pauseText = common::testing::gbkToUtf8(readFile(value));
     else
@@ -225,8 +229,9 @@ int main(int argc, char** argv) {
   }
   ok = matches("standard output", readFile(outFile), options.expected / "stdout.txt", options) && ok;
   const std::string errors = readFile(errFile);
-  if (fs::exists(options.expected / "stderr.txt")) {
-    ok = matches("standard error", errors, options.expected / "stderr.txt", options) && ok;
+  const fs::path expectedErrors = options.stderrFile ? *options.stderrFile : options.expected / "stderr.txt";
+  if (fs::exists(expectedErrors)) {
+    ok = matches("standard error", errors, expectedErrors, options) && ok;
   } else if (!errors.empty()) {
     std::cerr << "unexpected standard error:\n" << errors;
     ok = false;

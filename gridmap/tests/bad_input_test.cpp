@@ -179,9 +179,10 @@ std::vector<Row> rows() {
       // A byte-order mark at the start of either file is skipped, as editors add one unasked.
       {"byte-order marks before both files", bom + sampleLetters(), bom + distortedLetters(), sample,
        kSampleLetters},
-      // Only a whole mark is one: a cut one, or a second one, is text that stops the reading.
+      // Only a whole mark is one: a cut one is text that stops the reading. A mark is invisible, no
+      // text, wherever it stands: a second one (two files joined) is dropped as well.
       {"half a byte-order mark", "\xEF\xBB" + sampleLetters(), std::nullopt, zero, kZeroLetters},
-      {"two byte-order marks", bom + bom + sampleLetters(), std::nullopt, zero, kZeroLetters},
+      {"two byte-order marks", bom + bom + sampleLetters(), std::nullopt, sample, nullptr},
       // Line ends are white space like any other.
       {"CR LF line ends", withLineEnds(sampleLetters(), {"\r\n"}), withLineEnds(distortedLetters(), {"\r\n"}),
        sample, kSampleLetters},

@@ -12,7 +12,9 @@
 
 namespace common {
 
-/// GBK bytes to UTF-8. A byte that starts or continues no GBK character becomes U+FFFD.
+/// GBK bytes to UTF-8 (0x80 is the euro sign, as in code page 936). A byte that starts or
+/// continues no GBK character becomes U+FFFD; after a lead byte whose pair is no character, an
+/// ASCII byte is itself again.
 class GbkToUtf8 {
  public:
   GbkToUtf8();
@@ -36,7 +38,7 @@ class GbkToUtf8 {
   std::uint64_t firstInvalid = 0;
 };
 
-/// UTF-8 text to GBK.
+/// UTF-8 text to GBK. A byte-order mark (U+FEFF) anywhere is dropped.
 class Utf8ToGbk {
  public:
   Utf8ToGbk();
@@ -64,6 +66,10 @@ class Utf8ToGbk {
 /// The length of the valid UTF-8 prefix of `bytes` (all of it for valid text); a character cut at
 /// the end counts as valid unless `final`.
 std::size_t validUtf8Prefix(std::string_view bytes, bool final);
+
+/// Whether `bytes` are GBK text all through: ASCII, the euro sign 0x80, and pairs that are
+/// characters.
+bool validGbk(std::string_view bytes);
 
 /// A character's name in messages: "U+1F600", at least four hex digits.
 std::string codePointName(char32_t code);

@@ -18,8 +18,13 @@ class TextOutputBuffer;
 
 /// One process runs one program; runProgram fills this in, in-process tests may set parts of it.
 struct RunState {
-  std::string name;                                // the running program's, "" before its start
-  TextMode mode = TextMode::kGbk;                  // GBK until the start chooses
+  std::string name;                            // the running program's, "" before its start
+  TextMode mode = TextMode::kGbk;              // GBK until the start chooses
+  InputCharset input = InputCharset::kDecide;  // SUITE_INPUT
+  bool inputCut = false;                       // some input ended early at a character GBK lacks
+  /// What the program is doing, for the line that reports running out of memory ("counting level
+  /// 5" is better than "running"); a program may set it as it goes.
+  std::string_view activity = "running";
   std::ostream* fileErrors = nullptr;              // where file failures are named; null: std::cerr
   std::uint64_t fileFailures = 0;                  // result files that failed so far
   const std::istream* consoleIn = nullptr;         // the run's converted standard input, while it runs
