@@ -1,6 +1,7 @@
 // The progress records of a training and its trace files, the weight listing and the result files.
 #include "report.hpp"
 
+#include <array>
 #include <ostream>
 
 #include "texts.hpp"
@@ -12,6 +13,18 @@ namespace {
 constexpr char kProgressSeparator[] = "      ";     // six spaces between epoch and error
 constexpr char kListingSeparator[] = "          ";  // ten spaces after each listed weight
 constexpr char kArraySeparator[] = "         ";     // nine spaces after each value of Array.txt
+
+/// N(i, j) = 3 * the network's output for sample (i, j).
+using Estimates = std::array<std::array<double, kGridSize>, kGridSize>;
+
+/// Every sample's estimate, by the forward passes of `network`, a copy: they overwrite its
+/// `outputs`.
+Estimates estimates(BpNetwork network) {
+  Estimates estimate;
+  for (int i = 0; i < kGridSize; ++i)
+    for (int j = 0; j < kGridSize; ++j) estimate[i][j] = 3 * network.forward(i, j);
+  return estimate;
+}
 
 }  // namespace
 
@@ -64,11 +77,11 @@ void TrainingTraces::writeStep(long long epoch, int updated, double largest) con
                  << " samples updated, largest squared error " << largest << '\n';
 }
 
-void BpNetwork::printWeights(std::ostream& console) const {
+void printWeights(const BpNetwork& network, std::ostream& console) {
   console << text::kTrainedWeights << std::endl;
   int lastLayer = 1;
   int lastNeuron = 0;
-  forEachWeight(*this, [&](int l, int j, int, double value) {
+  forEachWeight(network, [&](int l, int j, int, double value) {
     if (l != lastLayer || j != lastNeuron) console << std::endl;
     lastLayer = l;
     lastNeuron = j;
@@ -77,7 +90,10 @@ void BpNetwork::printWeights(std::ostream& console) const {
   console << std::endl << std::endl << std::endl;
 }
 
-void BpNetwork::writeResults(const std::filesystem::path& folder) {
+void writeResults(const BpNetwork& network, const std::filesystem::path& folder) {
+  const Estimates estimate = estimates(network);
+  const auto& x1Values = network.x1Values;
+  const auto& x2Values = network.x2Values;
   auto open = [&](const char* name) { return common::openOutputFile(folder / name); };
   auto outX1 = open("Out_x1.txt");
   auto outX2 = open("Out_x2.txt");
@@ -93,22 +109,24 @@ void BpNetwork::writeResults(const std::filesystem::path& folder) {
   auto x22 = open("x22.txt");
   auto result2 = open("result2.txt");
 
-  // The estimate N = 3 * output and the exact value F side by side, i outer.
+  // The estimate N and the exact value F side by side, i outer.
   for (int i = 0; i < kGridSize; ++i) {
     for (int j = 0; j < kGridSize; ++j) {
-      double a = x1Values[i];
-      double b = x2Values[j];
+      const double a = x1Values[i];
+      const double b = x2Values[j];
+      const double n = estimate[i][j];
+      const double f = BpNetwork::targetFunction(a, b);
       x1 << a << ',';
       x2 << b << ',';
-      result1 << 3 * forward(i, j) << ',';
+      result1 << n << ',';
       outX1 << a << ',';
       array << a << kArraySeparator;
       outX2 << b << ',';
       array << b << kArraySeparator;
-      outNet << 3 * forward(i, j) << ',';
-      array << targetFunction(a, b) << kArraySeparator;
-      outExp << targetFunction(a, b) << ',';
-      array << 3 * forward(i, j) << kArraySeparator << '\n';
+      outNet << n << ',';
+      array << f << kArraySeparator;
+      outExp << f << ',';
+      array << n << kArraySeparator << '\n';
     }
     outX1 << '\n';
     outX2 << '\n';
@@ -122,14 +140,14 @@ void BpNetwork::writeResults(const std::filesystem::path& folder) {
     for (int i = 0; i < kGridSize; ++i) {
       x11 << x1Values[i] << ',';
       x22 << x2Values[j] << ',';
-      result2 << 3 * forward(i, j) << ',';
+      result2 << estimate[i][j] << ',';
     }
     x11 << '\n';
     x22 << '\n';
     result2 << '\n';
   }
 
-  forEachWeight(*this, [&](int, int, int, double value) { wEnd << value << ','; });
+  forEachWeight(network, [&](int, int, int, double value) { wEnd << value << ','; });
   // The streams close in reverse order of opening.
 }
 
