@@ -32,12 +32,12 @@ struct TrainingOutcome {
 /// Learns f(x1, x2) = (x1 - 1)^4 + 2 x2^2, scaled by 1/3, by per-sample back-propagation of the
 /// squared error, until one whole epoch passes with every sample's error below `errorBound`.
 /// A neuron's output is sigmoid(sum_k in_k * w_k - threshold), sigmoid(x) = 1 / (exp(-x) + 1).
-/// A sample whose error reaches the bound moves every weight against its error term d (o the
-/// output, t the target; no momentum):
-///   output neuron        d = (1 - o) o (o - t)
-///   neuron k below       d_k = (1 - out_k) out_k sum_n W[l][n][k] d_n, from the weights before the step
-///   weight from input k  w = w - learningRate * d * in_k
-///   threshold            th = learningRate * d + th
+/// A sample whose squared error reaches the bound moves every weight and threshold by its
+/// neuron's error term d (o the output, t the target; learningRate 0.5, no momentum):
+///   output neuron          d = (1 - o) o (o - t)
+///   neuron k of layer l-1  d_k = (1 - out_k) out_k sum_n W[l][n][k] d_n, from the weights before the step
+///   weight from input k    w = w - (learningRate * d) * in_k
+///   threshold              th = learningRate * d + th
 ///
 /// The fields are the network's whole state, in plain arrays the listings and files are read from.
 class BpNetwork {
