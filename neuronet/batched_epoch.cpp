@@ -1,13 +1,4 @@
 // The batched epoch: forward passes of up to kBatch samples with the same weights, walked in order.
-//
-// Each sample must see exactly the weights that the plain epoch gives it. Late in training few
-// samples update, so the passes of consecutive samples mostly use the same weights and are
-// independent: kBatch of them are computed together (their exp calls overlap in the processor),
-// then walked in order. At the first sample that updates, its update is applied and the batch ends
-// there; the passes computed behind it with the old weights are discarded. Every pass that counts
-// performs forward()'s operations in forward()'s order, so the results are the same bits. After an
-// update the next sample takes the plain step, as do the last few of the epoch; a met one starts
-// the next batch.
 #include "batched_epoch.hpp"
 
 #include <utility>
@@ -114,6 +105,14 @@ int walkBatch(BpNetwork& network, int first, const Batch& batch, double& lastErr
 
 }  // namespace
 
+// Each sample must see exactly the weights that the plain epoch gives it. Late in training few
+// samples update, so the passes of consecutive samples mostly use the same weights and are
+// independent: kBatch of them are computed together (their exp calls overlap in the processor),
+// then walked in order. At the first sample that updates, its update is applied and the batch ends
+// there; the passes computed behind it with the old weights are discarded. Every pass that counts
+// performs forward()'s operations in forward()'s order, so the results are the same bits. After an
+// update the next sample takes a single step, as do the last few of the epoch; a met one starts
+// the next batch.
 int trainEpochBatched(BpNetwork& network, double& lastError) {
   Batch batch;
   int met = 0;
