@@ -5,18 +5,11 @@
 #include <cmath>
 #include <utility>
 
+#include "batched_epoch.hpp"
 #include "common/random.hpp"
-#include "exponential.hpp"
 #include "report.hpp"
 
 namespace neuronet {
-
-namespace {
-
-// Relative half-width of the band around the error bound where pow itself decides.
-constexpr double kPowTolerance = 1e-12;
-
-}  // namespace
 
 BpNetwork::BpNetwork(std::uint32_t seed) {
   // Weights and thresholds in listing order, each neuron's threshold drawn last.
@@ -37,8 +30,6 @@ BpNetwork::BpNetwork(std::uint32_t seed) {
       targets[i][j] = value / 3.0;
     }
 }
-
-double BpNetwork::sigmoid(double x) { return 1 / (exponential(-x) + 1); }
 
 double BpNetwork::targetFunction(double x1, double x2) { return std::pow(x1 - 1, 4) + 2 * std::pow(x2, 2); }
 
@@ -70,37 +61,6 @@ double BpNetwork::forward(int i, int j) {
   forwardLayer<3>();
   forwardLayer<4>();
   return outputs[4][0];
-}
-
-template <int L>
-void BpNetwork::forwardLayer(Batch& batch) const {
-  constexpr int inputs = layerSizes[L - 1];
-  // Each sample's sum is forwardLayer's, in its order; the sums of all samples come first (a loop
-  // without calls, which the compiler may run two samples to an instruction), then the sigmoids.
-  auto net = [&]<int... K>(int n, int b, std::integer_sequence<int, K...>) {
-    return (0.0 + ... + (batch.outputs[L - 1][K][b] * W[L][n][K]));
-  };
-  for (int n = 0; n < layerSizes[L]; ++n) {
-    double sums[kBatch];
-    for (int b = 0; b < kBatch; ++b)
-      sums[b] = net(n, b, std::make_integer_sequence<int, inputs>{}) - W[L][n][inputs];
-    for (int b = 0; b < kBatch; ++b) batch.outputs[L][n][b] = sigmoid(sums[b]);
-  }
-}
-
-void BpNetwork::forwardBatch(int first, Batch& batch) const {
-  for (int b = 0, i = first / kGridSize, j = first % kGridSize; b < kBatch; ++b) {
-    batch.outputs[0][0][b] = x1Values[i];
-    batch.outputs[0][1][b] = x2Values[j];
-    if (++j == kGridSize) {
-      j = 0;
-      ++i;
-    }
-  }
-  forwardLayer<1>(batch);
-  forwardLayer<2>(batch);
-  forwardLayer<3>(batch);
-  forwardLayer<4>(batch);
 }
 
 // Error terms of layer L-1 from those of layer L, through the weights between them.
@@ -141,92 +101,15 @@ void BpNetwork::updateWeights() {
 }
 
 double BpNetwork::trainSample(int i, int j) {
-  double e = 0;
-  trainStep(i, j, true, e);
+  const double e = squaredError(forward(i, j), targets[i][j]);
+  if (e >= errorBound) {  // below the bound the weights stay as they are
+    computeDeltas(i, j);
+    updateWeights();
+  }
   return e;
 }
 
-bool BpNetwork::trainStep(int i, int j, bool wantError, double& error) {
-  double o = forward(i, j);
-  if (isMet(o, targets[i][j], wantError, error)) return true;  // the error terms would go unused
-  computeDeltas(i, j);
-  updateWeights();
-  return false;
-}
-
-bool BpNetwork::isMet(double o, double t, bool wantError, double& error) const {
-  if (wantError) {
-    error = squaredError(o, t);
-    return error < errorBound;
-  }
-  // Only the comparison is needed. pow(d, 2) lies within a few units in the last place of the
-  // rounded square d * d, so outside a narrow band around the bound the square decides alike.
-  double d = o - t;
-  double square = d * d;
-  if (square < errorBound * (1 - kPowTolerance)) return true;
-  if (square > errorBound * (1 + kPowTolerance)) return false;
-  return squaredError(o, t) < errorBound;
-}
-
-// Each sample must see exactly the weights that the plain loop gives it. Late in training few
-// samples update, so the passes of consecutive samples mostly use the same weights and are
-// independent: kBatch of them are computed together (their exp calls overlap in the processor),
-// then walked in order. At the first sample that updates, its update is applied and the batch ends
-// there; the passes computed behind it with the old weights are discarded. Every pass that counts
-// performs forward()'s operations in forward()'s order, so the results are the same bits. After an
-// update the next sample takes the plain step, as do the last few of the epoch; a met one starts
-// the next batch.
-int BpNetwork::trainEpoch(double& lastError) {
-  Batch batch;
-  int met = 0;
-  bool speculate = false;
-  for (int first = 0; first < kSamples;) {
-    if (!speculate || first + kBatch > kSamples) {
-      const bool last = first == kSamples - 1;  // its error is reported
-      speculate = trainStep(first / kGridSize, first % kGridSize, last, lastError);
-      met += speculate;
-      ++first;
-      continue;
-    }
-    forwardBatch(first, batch);
-    int b = 0;
-    for (int i = first / kGridSize, j = first % kGridSize; b < kBatch; ++b) {
-      const bool last = first + b == kSamples - 1;
-      const bool sampleMet = isMet(batch.outputs[kLayers - 1][0][b], targets[i][j], last, lastError);
-      if (!sampleMet || last) {
-        // The sample's pass becomes the network's last one: for its update, or (for the last
-        // sample) as the pass that `outputs` holds after the epoch.
-        for (int l = 0; l < kLayers; ++l)
-          for (int n = 0; n < layerSizes[l]; ++n) outputs[l][n] = batch.outputs[l][n][b];
-      }
-      if (!sampleMet) {
-        computeDeltas(i, j);
-        updateWeights();
-        speculate = false;
-        break;
-      }
-      ++met;
-      if (++j == kGridSize) {
-        j = 0;
-        ++i;
-      }
-    }
-    first += b < kBatch ? b + 1 : kBatch;
-  }
-  return met;
-}
-
-int BpNetwork::trainEpochPlain(double& lastError) {
-  int met = 0;
-  for (int i = 0; i < kGridSize; ++i)
-    for (int j = 0; j < kGridSize; ++j) {
-      const bool last = i == kGridSize - 1 && j == kGridSize - 1;  // its error is reported
-      if (trainStep(i, j, last, lastError)) ++met;
-    }
-  return met;
-}
-
-int BpNetwork::trainEpochMeasured(double& lastError, double& largestError) {
+int BpNetwork::trainEpoch(double& lastError, double& largestError) {
   int met = 0;
   largestError = 0;
   for (int i = 0; i < kGridSize; ++i)
@@ -256,11 +139,11 @@ TrainingOutcome BpNetwork::train(std::ostream& console, std::ostream& allWeights
   while (met < kSamples && (options.maxEpochs == 0 || epoch < options.maxEpochs)) {
     ++epoch;
     const bool recorded = epoch % kProgressEvery == 0;
-    // The steps show an epoch's largest error, which the sample-by-sample loop measures.
+    // The steps show an epoch's largest error, which only the plain epoch measures.
     if (options.steps && (recorded || epoch == options.maxEpochs)) {
-      met = trainEpochMeasured(e, largest);
+      met = trainEpoch(e, largest);
     } else {
-      met = trainEpoch(e);
+      met = trainEpochBatched(*this, e);
       // An epoch that updates nothing leaves the weights its samples saw.
       if (options.steps && met == kSamples) largest = largestError();
     }

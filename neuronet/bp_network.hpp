@@ -7,6 +7,7 @@
 #include <iosfwd>
 
 #include "common/steps.hpp"
+#include "exponential.hpp"
 
 namespace neuronet {
 
@@ -15,7 +16,6 @@ constexpr int kWidest = 4;     // the widest layer: the inner array bound
 constexpr int kGridSize = 21;  // x1 and x2 each take 21 values
 constexpr int kSamples = kGridSize * kGridSize;
 constexpr int kProgressEvery = 1000;  // epochs between two progress records
-constexpr int kBatch = 8;             // most consecutive samples whose forward passes run together
 
 /// How a training is bounded and what it shows besides its progress records.
 struct TrainingOptions {
@@ -32,6 +32,12 @@ struct TrainingOutcome {
 /// Learns f(x1, x2) = (x1 - 1)^4 + 2 x2^2, scaled by 1/3, by per-sample back-propagation of the
 /// squared error, until one whole epoch passes with every sample's error below `errorBound`.
 /// A neuron's output is sigmoid(sum_k in_k * w_k - threshold), sigmoid(x) = 1 / (exp(-x) + 1).
+/// A sample whose squared error reaches the bound moves every weight and threshold by its
+/// neuron's error term d (o the output, t the target; learningRate 0.5, no momentum):
+///   output neuron          d = (1 - o) o (o - t)
+///   neuron k of layer l-1  d_k = (1 - out_k) out_k sum_n W[l][n][k] d_n, from the weights before the step
+///   weight from input k    w = w - (learningRate * d) * in_k
+///   threshold              th = learningRate * d + th
 ///
 /// The fields are the network's whole state, in plain arrays the listings and files are read from.
 class BpNetwork {
@@ -43,7 +49,7 @@ class BpNetwork {
   /// `seed` (the program passes the calendar time), then builds the sample grid and its targets.
   explicit BpNetwork(std::uint32_t seed);
 
-  static double sigmoid(double x);
+  static double sigmoid(double x) { return 1 / (exponential(-x) + 1); }
   static double targetFunction(double x1, double x2);
   static double squaredError(double a, double b);
 
@@ -55,30 +61,19 @@ class BpNetwork {
   /// One gradient step on every weight and threshold from `deltas` and `outputs`.
   void updateWeights();
 
-  /// One training step on sample (i, j), sample by sample as the method states it: its squared
-  /// error before the step, and an update of every weight unless that error is below `errorBound`.
-  /// Returns the error.
+  /// One training step on sample (i, j): its squared error before the step, returned, and an
+  /// update of every weight unless that error is below `errorBound`.
   double trainSample(int i, int j);
-  /// One epoch over the samples, i outer and j inner, with the weights and results of trainSample
-  /// called on each in turn. Returns how many samples were already below the bound; `lastError`
-  /// gets the error of the last sample, (20, 20).
-  int trainEpoch(double& lastError);
-  /// The same epoch one sample after another, each pass with the weights as the sample before left
-  /// them: the loop trainEpoch stands for, kept as its reference.
-  int trainEpochPlain(double& lastError);
-  /// The same epoch by trainSample itself, also giving the largest squared error of the epoch.
-  int trainEpochMeasured(double& lastError, double& largestError);
+  /// One epoch as the method states it: trainSample on every sample in turn, i outer and j inner.
+  /// Returns how many samples were below the bound; `lastError` gets the error of the last sample,
+  /// (20, 20), and `largestError` the largest of the epoch. trainEpochBatched (batched_epoch.hpp)
+  /// gives the same bits faster, and is what training runs where the largest error is not shown.
+  int trainEpoch(double& lastError, double& largestError);
   /// Epochs until one of them updates nothing, or until `options.maxEpochs`. Every 1000th epoch
   /// writes a progress record to `console`, `allWeights`, `errorTrace` and the six per-epoch trace
   /// files it opens in `folder`; the end writes the final error line.
   TrainingOutcome train(std::ostream& console, std::ostream& allWeights, std::ostream& errorTrace,
                         const std::filesystem::path& folder, const TrainingOptions& options = {});
-
-  // Defined in report.cpp, beside the other printing and file writing.
-  /// The weight listing: one line per neuron, its input weights and then its threshold.
-  void printWeights(std::ostream& console) const;
-  /// The thirteen result files in `folder`: the grid, the exact values and the estimates.
-  void writeResults(const std::filesystem::path& folder);
 
   /// W[l][j][k]: weight from neuron k of layer l-1 to neuron j of layer l, for k < layerSizes[l-1];
   /// W[l][j][layerSizes[l-1]] is that neuron's threshold, in a cell of its own. Row 0 is unused.
@@ -92,24 +87,10 @@ class BpNetwork {
   double errorBound = 0.0001;
 
  private:
-  /// The outputs of kBatch consecutive samples, neuron by neuron, so that a layer's loop
-  /// runs across the samples and their exp calls are independent of one another.
-  struct Batch {
-    double outputs[kLayers][kWidest][kBatch];
-  };
-
-  bool isMet(double o, double t, bool wantError, double& error) const;
-  // trainSample returning whether the sample was met; the squared error itself is computed (into
-  // `error`) only when `wantError` asks for it.
-  bool trainStep(int i, int j, bool wantError, double& error);
   /// The largest squared error over all samples with the weights as they stand.
   double largestError();
-  /// Forward passes of samples first .. first + kBatch - 1 (in epoch order) into `batch`.
-  void forwardBatch(int first, Batch& batch) const;
   template <int L>
   void forwardLayer();
-  template <int L>
-  void forwardLayer(Batch& batch) const;
   template <int L>
   void backLayer();
   template <int L>

@@ -4,5 +4,5 @@
 #include "run.hpp"
 
 int main(int argc, char** argv) {
-  return common::runProgram(argc, argv, neuronet::kProgramInfo, neuronet::runWithOptions);
+  return common::runProgram(argc, argv, neuronet::kProgramInfo, neuronet::runOnConsole);
 }

@@ -1,6 +1,7 @@
 // The progress records of a training and its trace files, the weight listing and the result files.
 #include "report.hpp"
 
+#include <array>
 #include <ostream>
 
 #include "texts.hpp"
@@ -12,6 +13,80 @@ namespace {
 constexpr char kProgressSeparator[] = "      ";     // six spaces between epoch and error
 constexpr char kListingSeparator[] = "          ";  // ten spaces after each listed weight
 constexpr char kArraySeparator[] = "         ";     // nine spaces after each value of Array.txt
+
+/// N(i, j) = 3 * the network's output for sample (i, j).
+using Estimates = std::array<std::array<double, kGridSize>, kGridSize>;
+
+/// Every sample's estimate, by the forward passes of `network`, a copy: they overwrite its
+/// `outputs`.
+Estimates estimates(BpNetwork network) {
+  Estimates estimate;
+  for (int i = 0; i < kGridSize; ++i)
+    for (int j = 0; j < kGridSize; ++j) estimate[i][j] = 3 * network.forward(i, j);
+  return estimate;
+}
+
+/// The thirteen result files, opened in `folder` in this order; members close in reverse order.
+struct ResultFiles {
+  explicit ResultFiles(const std::filesystem::path& folder)
+      : outX1(common::openOutputFile(folder / "Out_x1.txt")),
+        outX2(common::openOutputFile(folder / "Out_x2.txt")),
+        outNet(common::openOutputFile(folder / "Out_Net.txt")),
+        outExp(common::openOutputFile(folder / "Out_Exp.txt")),
+        wEnd(common::openOutputFile(folder / "W_End.txt")),
+        qEnd(common::openOutputFile(folder / "Q_End.txt")),
+        array(common::openOutputFile(folder / "Array.txt")),
+        x1(common::openOutputFile(folder / "x1.txt")),
+        x2(common::openOutputFile(folder / "x2.txt")),
+        result1(common::openOutputFile(folder / "result1.txt")),
+        x11(common::openOutputFile(folder / "x11.txt")),
+        x22(common::openOutputFile(folder / "x22.txt")),
+        result2(common::openOutputFile(folder / "result2.txt")) {}
+
+  common::OutputFile outX1, outX2, outNet, outExp, wEnd, qEnd, array, x1, x2, result1, x11, x22, result2;
+};
+
+/// The first pass, i outer: x1, x2, the exact value F and the estimate N side by side.
+void writeSideBySide(const BpNetwork& network, const Estimates& estimate, ResultFiles& files) {
+  for (int i = 0; i < kGridSize; ++i) {
+    for (int j = 0; j < kGridSize; ++j) {
+      const double a = network.x1Values[i];
+      const double b = network.x2Values[j];
+      const double n = estimate[i][j];
+      const double f = BpNetwork::targetFunction(a, b);
+      files.x1 << a << ',';
+      files.x2 << b << ',';
+      files.result1 << n << ',';
+      files.outX1 << a << ',';
+      files.array << a << kArraySeparator;
+      files.outX2 << b << ',';
+      files.array << b << kArraySeparator;
+      files.outNet << n << ',';
+      files.array << f << kArraySeparator;
+      files.outExp << f << ',';
+      files.array << n << kArraySeparator << '\n';
+    }
+    files.outX1 << '\n';
+    files.outX2 << '\n';
+    files.x1 << '\n';
+    files.x2 << '\n';
+    files.result1 << '\n';
+  }
+}
+
+/// The second pass, j outer: the grids of x1, x2 and N transposed.
+void writeTransposed(const BpNetwork& network, const Estimates& estimate, ResultFiles& files) {
+  for (int j = 0; j < kGridSize; ++j) {
+    for (int i = 0; i < kGridSize; ++i) {
+      files.x11 << network.x1Values[i] << ',';
+      files.x22 << network.x2Values[j] << ',';
+      files.result2 << estimate[i][j] << ',';
+    }
+    files.x11 << '\n';
+    files.x22 << '\n';
+    files.result2 << '\n';
+  }
+}
 
 }  // namespace
 
@@ -64,11 +139,11 @@ void TrainingTraces::writeStep(long long epoch, int updated, double largest) con
                  << " samples updated, largest squared error " << largest << '\n';
 }
 
-void BpNetwork::printWeights(std::ostream& console) const {
+void printWeights(const BpNetwork& network, std::ostream& console) {
   console << text::kTrainedWeights << std::endl;
   int lastLayer = 1;
   int lastNeuron = 0;
-  forEachWeight(*this, [&](int l, int j, int, double value) {
+  forEachWeight(network, [&](int l, int j, int, double value) {
     if (l != lastLayer || j != lastNeuron) console << std::endl;
     lastLayer = l;
     lastNeuron = j;
@@ -77,60 +152,13 @@ void BpNetwork::printWeights(std::ostream& console) const {
   console << std::endl << std::endl << std::endl;
 }
 
-void BpNetwork::writeResults(const std::filesystem::path& folder) {
-  auto open = [&](const char* name) { return common::openOutputFile(folder / name); };
-  auto outX1 = open("Out_x1.txt");
-  auto outX2 = open("Out_x2.txt");
-  auto outNet = open("Out_Net.txt");
-  auto outExp = open("Out_Exp.txt");
-  auto wEnd = open("W_End.txt");
-  auto qEnd = open("Q_End.txt");  // stays empty
-  auto array = open("Array.txt");
-  auto x1 = open("x1.txt");
-  auto x2 = open("x2.txt");
-  auto result1 = open("result1.txt");
-  auto x11 = open("x11.txt");
-  auto x22 = open("x22.txt");
-  auto result2 = open("result2.txt");
-
-  // The estimate N = 3 * output and the exact value F side by side, i outer.
-  for (int i = 0; i < kGridSize; ++i) {
-    for (int j = 0; j < kGridSize; ++j) {
-      double a = x1Values[i];
-      double b = x2Values[j];
-      x1 << a << ',';
-      x2 << b << ',';
-      result1 << 3 * forward(i, j) << ',';
-      outX1 << a << ',';
-      array << a << kArraySeparator;
-      outX2 << b << ',';
-      array << b << kArraySeparator;
-      outNet << 3 * forward(i, j) << ',';
-      array << targetFunction(a, b) << kArraySeparator;
-      outExp << targetFunction(a, b) << ',';
-      array << 3 * forward(i, j) << kArraySeparator << '\n';
-    }
-    outX1 << '\n';
-    outX2 << '\n';
-    x1 << '\n';
-    x2 << '\n';
-    result1 << '\n';
-  }
-
-  // The same surface transposed: j outer.
-  for (int j = 0; j < kGridSize; ++j) {
-    for (int i = 0; i < kGridSize; ++i) {
-      x11 << x1Values[i] << ',';
-      x22 << x2Values[j] << ',';
-      result2 << 3 * forward(i, j) << ',';
-    }
-    x11 << '\n';
-    x22 << '\n';
-    result2 << '\n';
-  }
-
-  forEachWeight(*this, [&](int, int, int, double value) { wEnd << value << ','; });
-  // The streams close in reverse order of opening.
+void writeResults(const BpNetwork& network, const std::filesystem::path& folder) {
+  const Estimates estimate = estimates(network);
+  ResultFiles files(folder);
+  writeSideBySide(network, estimate, files);
+  writeTransposed(network, estimate, files);
+  forEachWeight(network, [&](int, int, int, double value) { files.wEnd << value << ','; });
+  // files.qEnd stays empty.
 }
 
 }  // namespace neuronet

@@ -1,5 +1,5 @@
 // What neuronet prints and writes: the progress records and trace files of a training, the final
-// error line; the weight listing and the result files are BpNetwork's printWeights and writeResults.
+// error line, the weight listing and the result files.
 #pragma once
 
 #include <filesystem>
@@ -37,5 +37,12 @@ class TrainingTraces {
   // Members close in reverse order of opening.
   common::OutputFile epochs, w200, w211, w100, w110, w301;
 };
+
+/// The weight listing: one line per neuron, its input weights and then its threshold.
+void printWeights(const BpNetwork& network, std::ostream& console);
+
+/// The thirteen result files in `folder`: the grid, the exact values F and the estimates N, each N
+/// computed once by a forward pass of a copy of `network`.
+void writeResults(const BpNetwork& network, const std::filesystem::path& folder);
 
 }  // namespace neuronet

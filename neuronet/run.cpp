@@ -1,12 +1,12 @@
 // The program's entry: the two run-long trace files, then training and the reports.
 #include "run.hpp"
 
-#include <limits>
 #include <ostream>
 
 #include "common/files.hpp"
 #include "common/number_format.hpp"
 #include "help.hpp"
+#include "report.hpp"
 
 namespace neuronet {
 
@@ -17,8 +17,8 @@ int run(std::ostream& out, std::ostream& err, std::uint32_t seed, const Training
   auto errorTrace = common::openOutputFile(folder / "Error.txt");
   BpNetwork network(seed);
   const TrainingOutcome outcome = network.train(out, allWeights, errorTrace, folder, training);
-  network.printWeights(out);
-  network.writeResults(folder);
+  printWeights(network, out);
+  writeResults(network, folder);
   if (!outcome.boundMet)
     err << kProgramInfo.name << ": stopped after " << outcome.epochs
         << " epochs; the error bound was not met\n";
@@ -29,12 +29,10 @@ int run(std::ostream& out, std::uint32_t seed, const std::filesystem::path& fold
   return run(out, out, seed, {}, folder);
 }
 
-int runWithOptions(common::Console& console, const common::Options& options) {
+int runOnConsole(common::Console& console, const common::Options& options) {
   TrainingOptions training;
-  if (const auto limit = options.value(kMaxEpochsOption)) {
-    training.maxEpochs = static_cast<long long>(*limit);
-  }
-  if (options.steps) training.steps = common::Steps(&console.out);
+  if (const auto limit = options.value(kMaxEpochsOption)) training.maxEpochs = static_cast<long long>(*limit);
+  training.steps = options.stepsOn(console.out);
   return run(console.out, console.err, common::seedOrClock(options, kProgramInfo, console.err), training);
 }
 

@@ -22,6 +22,6 @@ int run(std::ostream& out, std::uint32_t seed, const std::filesystem::path& fold
 
 /// The program's body under common::runProgram: the seed of --seed or the clock (announced on
 /// standard error), --max-epochs and --steps.
-int runWithOptions(common::Console& console, const common::Options& options);
+int runOnConsole(common::Console& console, const common::Options& options);
 
 }  // namespace neuronet

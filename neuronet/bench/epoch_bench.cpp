@@ -1,6 +1,6 @@
-// Benchmark driver for the training loop: the epoch of BpNetwork::trainEpoch ("batched": forward
-// passes of consecutive samples together) against trainEpochPlain, one sample after another
-// ("plain"), which gives the same bits.
+// Benchmark driver for the training loop: the program's epoch, trainEpochBatched ("batched": forward
+// passes of consecutive samples together), against the plain epoch it equals, BpNetwork::trainEpoch
+// ("plain": trainSample on one sample after another).
 //   neuronet_bench save SEED FIRST FILE         trains epochs 1 to FIRST-1 and saves the weights
 //   neuronet_bench epochs LOOP FILE COUNT       loads saved weights and runs COUNT epochs of LOOP
 //                                               (plain or batched) with callgrind's instrumentation
@@ -18,15 +18,19 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "batched_epoch.hpp"
 #include "bp_network.hpp"
 
 namespace {
 
 using neuronet::BpNetwork;
 
-int plainEpoch(BpNetwork& network, double& e) { return network.trainEpochPlain(e); }
+int plainEpoch(BpNetwork& network, double& e) {
+  double largest = 0;
+  return network.trainEpoch(e, largest);
+}
 
-int batchedEpoch(BpNetwork& network, double& e) { return network.trainEpoch(e); }
+int batchedEpoch(BpNetwork& network, double& e) { return neuronet::trainEpochBatched(network, e); }
 
 using Epoch = int (*)(BpNetwork&, double&);
 
@@ -40,7 +44,7 @@ Epoch loopNamed(const char* name) {
 int saveWeights(std::uint32_t seed, long first, const char* file) {
   BpNetwork network(seed);
   double e = 0;
-  for (long epoch = 1; epoch < first; ++epoch) network.trainEpoch(e);
+  for (long epoch = 1; epoch < first; ++epoch) neuronet::trainEpochBatched(network, e);
   std::FILE* out = std::fopen(file, "w");
   if (!out) return 1;
   for (auto& layer : network.W)
@@ -67,7 +71,7 @@ int measureEpochs(Epoch epoch, const char* file, long count) {
   return 0;
 }
 
-// Seconds for the whole training of `seed` by `epoch`; `weights` gets the trained weights.
+// Seconds for the whole training of `seed` by `epoch`; `network` is left trained.
 double timeTraining(std::uint32_t seed, Epoch epoch, long& epochs, double& e, BpNetwork& network) {
   auto start = std::chrono::steady_clock::now();
   network = BpNetwork(seed);

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Benchmark of neuronet's training loop (not a test). Two builds of the current sources: one calls
 # exp's core without the errno wrapper where the configure check allows it (the program's build),
-# one std::exp (NEURONET_USE_EXP_CORE=OFF). Each has two loops: "plain", one sample after another
-# (with std::exp, the loop as it was before the batches), and "batched", the forward passes of
-# consecutive samples together. It prints
+# one std::exp (NEURONET_USE_EXP_CORE=OFF). Each has two loops: "plain", BpNetwork::trainEpoch, one
+# sample after another as the method states it, and "batched", trainEpochBatched, the program's loop
+# with the forward passes of consecutive samples together, which gives the same bits. It prints
 #  1. instructions per epoch over epochs 50,001 to 50,200 of a fixed seed, counted exactly by
 #     callgrind (the weights after epoch 50,000 are saved natively first, then loaded under
 #     valgrind, so only the 200 measured epochs run there);

@@ -6,24 +6,14 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <iostream>
 #include <vector>
 
+#include "batched_epoch.hpp"
+#include "weight_helpers.hpp"
+
 namespace neuronet {
 namespace {
-
-std::vector<double> weightList(const BpNetwork& network) {
-  std::vector<double> list;
-  forEachWeight(network, [&](int, int, int, double value) { list.push_back(value); });
-  return list;
-}
-
-void setAllWeights(BpNetwork& network, double value) {
-  for (int l = 1; l < kLayers; ++l)
-    for (int j = 0; j < BpNetwork::layerSizes[l]; ++j)
-      for (int k = 0; k <= BpNetwork::layerSizes[l - 1]; ++k) network.W[l][j][k] = value;
-}
 
 TEST(Initialisation, DrawsTheWeightsInListingOrder) {
   // From seed 1 the generator's first draws are 41, 18467, 6334, 26500: layer 1, neuron 0 takes the
@@ -197,88 +187,17 @@ TEST_F(ErrorAtTheBound, AnEpochCountsOnlyErrorsBelowTheBound) {
     SCOPED_TRACE(testing::Message() << "d = " << c.d);
     SetUp();
     setTargets(c.d);
-    double e = 0;
-    int met = network.trainEpoch(e);
+    double e = 0, largest = 0;
+    int met = network.trainEpoch(e, largest);
     if (c.met == kSamples) {
       EXPECT_EQ(met, kSamples);
       EXPECT_EQ(network.W[4][0][2], 3.7);
       EXPECT_EQ(e, std::pow(c.d, 2));  // the last sample's error, from unchanged weights
+      EXPECT_EQ(largest, e);           // every sample's error
     } else {
       EXPECT_LT(met, kSamples);
       EXPECT_NE(network.W[4][0][2], 3.7);
     }
-  }
-}
-
-// The loop as the method states it, written out here: sample after sample, each forward pass with
-// the weights the step before left.
-int sequentialEpoch(BpNetwork& network, double& e) {
-  int met = 0;
-  for (int i = 0; i < kGridSize; ++i)
-    for (int j = 0; j < kGridSize; ++j) {
-      e = network.trainSample(i, j);
-      if (e < network.errorBound) ++met;
-    }
-  return met;
-}
-
-TEST(BatchedEpoch, GivesTheSequentialLoopsBitsForSixtyThousandEpochs) {
-#ifdef SUITE_SANITIZED
-  constexpr int kEpochs = 2000;  // the sanitizer build is some ten times slower
-#else
-  constexpr int kEpochs = 60000;  // from hundreds of updates an epoch down to a few
-#endif
-  constexpr int kPlainEpochs = 2000;  // trainEpochPlain, the benchmark's loop, for the first ones
-  BpNetwork sequential(1766000003u), batched = sequential, plain = sequential;
-  for (int epoch = 1; epoch <= kEpochs; ++epoch) {
-    double e = -1, batchedError = -2, plainError = -3;
-    const int met = sequentialEpoch(sequential, e);
-    ASSERT_EQ(batched.trainEpoch(batchedError), met) << "epoch " << epoch;
-    ASSERT_EQ(batchedError, e) << "epoch " << epoch;
-    if (epoch > kPlainEpochs) continue;
-    ASSERT_EQ(plain.trainEpochPlain(plainError), met) << "epoch " << epoch;
-    ASSERT_EQ(plainError, e) << "epoch " << epoch;
-    if (epoch == kPlainEpochs) {
-      EXPECT_EQ(weightList(plain), weightList(sequential));
-    }
-  }
-  EXPECT_EQ(weightList(batched), weightList(sequential));
-  // The last pass, that of sample (20, 20), is left in `outputs` by every loop.
-  EXPECT_EQ(0, std::memcmp(batched.outputs, sequential.outputs, sizeof sequential.outputs));
-}
-
-TEST(BatchedEpoch, CountsEachSampleOnceWhereverTheUpdatesFall) {
-  // Zero weights but the output threshold: every sample gives the same output o. With learning
-  // rate 0 an update changes no weight, so each sample keeps the error its target gives it:
-  // (0.02)^2 = 0.0004 for the samples listed, which update, and (0.0099)^2 for the rest.
-  struct {
-    const char* what;
-    std::vector<int> updating;  // samples in epoch order, i * 21 + j
-  } cases[] = {
-      {"none", {}},
-      {"the first two, then inside and at the end of a batch", {0, 1, 7, 8, 9, 100}},
-      {"the last two", {439, 440}},
-      {"every third",
-       [] {
-         std::vector<int> every;
-         for (int s = 0; s < kSamples; s += 3) every.push_back(s);
-         return every;
-       }()},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    BpNetwork network(1);
-    setAllWeights(network, 0);
-    network.W[4][0][2] = 3.7;
-    network.learningRate = 0;
-    const double o = network.forward(0, 0);
-    for (int s = 0; s < kSamples; ++s) network.targets[s / kGridSize][s % kGridSize] = o - 0.0099;
-    for (int s : c.updating) network.targets[s / kGridSize][s % kGridSize] = o - 0.02;
-    const bool lastUpdates = !c.updating.empty() && c.updating.back() == kSamples - 1;
-    double e = 0;
-    EXPECT_EQ(network.trainEpoch(e), kSamples - static_cast<int>(c.updating.size()));
-    EXPECT_EQ(e, std::pow(lastUpdates ? 0.02 : 0.0099, 2));
-    EXPECT_EQ(network.W[4][0][2], 3.7);
   }
 }
 
@@ -290,9 +209,9 @@ bool expAsInTheReference() {
   return std::exp(probe) == 0x1.b6a0c8c5434a3p+4;
 }
 
-// Training compared with tests/reference/train_reference.py, an independent plain Python
-// implementation of the same formulas (the printed hexadecimal values are exact): bit for bit
-// where the library's exp is the reference's, else to 1e-10 relative.
+// Training by the program's epoch, the batched one, compared with tests/reference/train_reference.py,
+// an independent plain Python implementation of the same formulas (the printed hexadecimal values
+// are exact): bit for bit where the library's exp is the reference's, else to 1e-10 relative.
 TEST(Training, MatchesTheIndependentReference) {
   const bool exact = expAsInTheReference();
   if (!exact) std::cout << "this exp differs from the reference's: checking closeness only\n";
@@ -341,7 +260,7 @@ TEST(Training, MatchesTheIndependentReference) {
     SCOPED_TRACE(testing::Message() << "seed " << c.seed << ", " << c.epochs << " epochs");
     BpNetwork network(c.seed);
     double e = 0;
-    for (int epoch = 0; epoch < c.epochs; ++epoch) network.trainEpoch(e);
+    for (int epoch = 0; epoch < c.epochs; ++epoch) trainEpochBatched(network, e);
     if (exact) {
       EXPECT_EQ(e, c.lastError);
       EXPECT_EQ(weightList(network), c.weights);

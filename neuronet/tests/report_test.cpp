@@ -1,6 +1,8 @@
 // Tests of the printed and written output on networks with hand-set weights: the weight listing,
 // the thirteen result files, a training that meets the stop rule in its first epoch, the epoch
 // limit and the step lines.
+#include "report.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,7 +38,7 @@ TEST(WeightListing, OneLinePerNeuronThenTwoEmptyLines) {
       for (int k = 0; k <= BpNetwork::layerSizes[l - 1]; ++k) network.W[l][j][k] = l + j / 10.0 + k / 100.0;
   std::ostringstream out;
   common::useDefaultNumberFormat(out);
-  network.printWeights(out);
+  printWeights(network, out);
   const std::string s = "          ";  // ten spaces after every value
   const std::string expected =
       "训练后的权系数\n"
@@ -56,7 +58,7 @@ TEST(ResultFiles, ZeroWeightsGiveTheReferenceFiles) {
   // tests/reference/results_reference.py.
   BpNetwork network = zeroWeights();
   TempDir dir;
-  network.writeResults(dir.path());
+  writeResults(network, dir.path());
   const auto written = common::testing::filesBelow(dir.path());
   auto expected = common::testing::filesBelow(fs::path(NEURONET_TEST_DATA) / "golden" / "zero_weights");
   ASSERT_EQ(expected.size(), 13u);
@@ -68,7 +70,7 @@ TEST(ResultFiles, ZeroWeightsGiveTheReferenceFiles) {
 TEST(ResultFiles, AFolderThatCannotBeWrittenLosesOnlyTheFiles) {
   BpNetwork network = zeroWeights();
   TempDir dir;
-  EXPECT_NO_THROW(network.writeResults(dir.path() / "missing"));
+  EXPECT_NO_THROW(writeResults(network, dir.path() / "missing"));
   EXPECT_TRUE(fs::is_empty(dir.path()));
 }
 

@@ -252,7 +252,7 @@ struct OptionRun {
     std::istringstream in;
     std::ostringstream out, err;
     common::Console streams{in, out, err};
-    status = runWithOptions(streams, *options);
+    status = runOnConsole(streams, *options);
     console = out.str();
     errors = err.str();
     files = common::testing::filesBelow(folder.path());
