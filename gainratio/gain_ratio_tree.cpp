@@ -7,44 +7,85 @@
 
 namespace gainratio {
 
-GainRatioTerms gainRatioTerms(std::span<SampleRow> rows, int attribute) {
-  const auto column = static_cast<std::size_t>(attributeColumn(attribute));
-  const double count = static_cast<double>(rows.size());
+namespace {
 
-  // Class entropy, over the runs of equal class code.
+// The end of the run of rows that share the value of rows[start] in `column`.
+std::size_t runEnd(std::span<const SampleRow> rows, std::size_t start, std::size_t column) {
+  std::size_t end = start;
+  while (end < rows.size() && rows[end][column] == rows[start][column]) ++end;
+  return end;
+}
+
+// H, the entropy of the rows' classes, over the runs of equal class code. Sorts the rows by class.
+double classEntropy(std::span<SampleRow> rows) {
+  const double count = static_cast<double>(rows.size());
   sortRows(rows, kClassColumn);
   double h = 0.0;
-  for (std::size_t start = 0; start < rows.size();) {
-    std::size_t end = start;
-    while (end < rows.size() && rows[end][kClassColumn] == rows[start][kClassColumn]) ++end;
+  for (std::size_t start = 0, end = 0; start < rows.size(); start = end) {
+    end = runEnd(rows, start, kClassColumn);
     const double q = static_cast<double>(end - start);
     const double p = q / count;
     h = h - std::log(q / count) * p;
-    start = end;
   }
+  return h;
+}
+
+// The entropy of the classes within one group of rows; codes other than 1, 2 and 3 are not counted.
+double groupEntropy(std::span<const SampleRow> group) {
+  const double q = static_cast<double>(group.size());
+  std::array<int, 3> classRows{};  // rows of class codes 1, 2, 3
+  for (const SampleRow& row : group) {
+    for (int c = 1; c <= 3; ++c) {
+      if (row[kClassColumn] == c) ++classRows[static_cast<std::size_t>(c - 1)];
+    }
+  }
+  double entropy = 0.0;
+  for (int k : classRows) {
+    const double f = k / q;
+    if (f != 0) entropy = entropy - std::log(k / q) * f;
+  }
+  return entropy;
+}
+
+// Gives an inner node its children, not yet grown: one per distinct value of its split attribute
+// among its rows, in ascending order, each counted as a node and with that value on its path.
+void addChildren(TreeGrower& grower, TreeNode& node) {
+  const auto slot = static_cast<std::size_t>(node.splitAttribute);
+  const auto column = static_cast<std::size_t>(attributeColumn(node.splitAttribute));
+  std::vector<SampleRow> rows = grower.pathSubset(node);
+  sortRows(rows, attributeColumn(node.splitAttribute));
+  for (std::size_t start = 0, end = 0; start < rows.size(); start = end) {
+    end = runEnd(rows, start, column);
+    const double value = rows[start][column];
+    auto child = std::make_unique<TreeNode>();
+    ++grower.treeNodeCount;
+    child->isLeaf = node.isLeaf;
+    child->classCode = node.classCode;
+    child->onPath = node.onPath;
+    child->pathValue = node.pathValue;
+    child->onPath[slot] = true;
+    child->pathValue[slot] = value;
+    node.branchValues.push_back(value);
+    node.children.push_back(std::move(child));
+  }
+}
+
+}  // namespace
+
+GainRatioTerms gainRatioTerms(std::span<SampleRow> rows, int attribute) {
+  const auto column = static_cast<std::size_t>(attributeColumn(attribute));
+  const double count = static_cast<double>(rows.size());
+  const double h = classEntropy(rows);
 
   // Split information and expected entropy, over the groups of equal attribute value.
   sortRows(rows, attributeColumn(attribute));
   double splitInfo = 0.0;
   double expected = 0.0;
-  for (std::size_t start = 0; start < rows.size();) {
-    std::size_t end = start;
-    while (end < rows.size() && rows[end][column] == rows[start][column]) ++end;
+  for (std::size_t start = 0, end = 0; start < rows.size(); start = end) {
+    end = runEnd(rows, start, column);
     const double q = static_cast<double>(end - start);
     splitInfo = splitInfo - std::log(q / count) * (q / count);
-    std::array<int, 3> classRows{};  // rows of class codes 1, 2, 3; other codes are not counted
-    for (std::size_t i = start; i < end; ++i) {
-      for (int c = 1; c <= 3; ++c) {
-        if (rows[i][kClassColumn] == c) ++classRows[static_cast<std::size_t>(c - 1)];
-      }
-    }
-    double groupEntropy = 0.0;
-    for (int k : classRows) {
-      const double f = k / q;
-      if (f != 0) groupEntropy = groupEntropy - std::log(k / q) * f;
-    }
-    expected = (q / count) * groupEntropy + expected;
-    start = end;
+    expected = (q / count) * groupEntropy(rows.subspan(start, end - start)) + expected;
   }
 
   GainRatioTerms terms;
@@ -123,30 +164,10 @@ int TreeGrower::bestAttribute(const TreeNode& node) {
 
 void TreeGrower::expandNode(TreeNode& node) {
   if (node.isLeaf) return;
-  const int attribute = node.splitAttribute;
-  assert(attribute >= 0 && attribute < kAttributeCount);
-  const auto slot = static_cast<std::size_t>(attribute);
-  const auto column = static_cast<std::size_t>(attributeColumn(attribute));
+  assert(node.splitAttribute >= 0 && node.splitAttribute < kAttributeCount);
 
-  // One child per run of equal value, in ascending order of the value.
-  std::vector<SampleRow> rows = pathSubset(node);
-  sortRows(rows, attributeColumn(attribute));
-  for (std::size_t start = 0; start < rows.size();) {
-    const double value = rows[start][column];
-    std::size_t end = start;
-    while (end < rows.size() && rows[end][column] == value) ++end;
-    auto child = std::make_unique<TreeNode>();
-    ++treeNodeCount;
-    child->isLeaf = node.isLeaf;
-    child->classCode = node.classCode;
-    child->onPath = node.onPath;
-    child->pathValue = node.pathValue;
-    child->onPath[slot] = true;
-    child->pathValue[slot] = value;
-    node.branchValues.push_back(value);
-    node.children.push_back(std::move(child));
-    start = end;
-  }
+  // One child per value of the split attribute among the node's rows, in ascending order.
+  addChildren(*this, node);
 
   // Each child's subtree is complete before the next child is looked at.
   for (const std::unique_ptr<TreeNode>& child : node.children) {

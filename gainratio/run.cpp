@@ -13,8 +13,9 @@ namespace {
 /// Empty lines between the listing of the training set and that of the test set.
 constexpr int kBlankLinesBetweenSets = 5;
 
-void runExperiment(std::ostream& out, std::optional<std::uint32_t> seed, const common::Steps& steps) {
-  const SampleTable sampleTable = orderedSampleTable();
+/// Both repetitions on `sampleTable` (ordered as orderedSampleTable leaves it), then the averages.
+void runExperiment(std::ostream& out, const SampleTable& sampleTable, std::optional<std::uint32_t> seed,
+                   const common::Steps& steps) {
   common::RuntimeRandom rng;  // unseeded it starts at state 1: every such run draws the same sets
   if (seed) rng.srand(*seed);
 
@@ -91,7 +92,11 @@ int runGuarded(std::ostream& out, const std::function<void()>& body) {
 
 int run(std::ostream& out, std::optional<std::uint32_t> seed, const common::Steps& steps) {
   common::useDefaultNumberFormat(out);
-  return runGuarded(out, [&out, seed, &steps] { runExperiment(out, seed, steps); });
+  return runGuarded(out, [&out, seed, &steps] { runExperiment(out, orderedSampleTable(), seed, steps); });
+}
+
+int runOnConsole(common::Console& console, const common::Options& options) {
+  return run(console.out, options.seed(), options.stepsOn(console.out));
 }
 
 }  // namespace gainratio

@@ -1,4 +1,4 @@
-// One whole run of gainratio, as the program's entry performs it, and one repetition of it.
+// One whole run of gainratio, one repetition of it, and the program's entry under common::runProgram.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <optional>
 
+#include "common/program.hpp"
 #include "common/random.hpp"
 #include "common/steps.hpp"
 #include "experiment.hpp"
@@ -38,5 +39,9 @@ int run(std::ostream& out, std::optional<std::uint32_t> seed = std::nullopt, con
 /// Runs `body`; a SortColumnError ends it there, its message printed on `out` after what was
 /// already written. Either way the status is 0.
 int runGuarded(std::ostream& out, const std::function<void()>& body);
+
+/// The program under common::runProgram: the run on the console, seeded with --seed when given
+/// (the classic unseeded run without it), with its steps for --steps.
+int runOnConsole(common::Console& console, const common::Options& options);
 
 }  // namespace gainratio

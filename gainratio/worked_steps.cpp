@@ -58,6 +58,48 @@ struct TreeCounts {
   int leaves = 0;
 };
 
+/// The line of every attribute not on the node's path, scored as the choice scored it: gain,
+/// split information and gain ratio. Returns the ratios (0 for the attributes on the path).
+std::array<double, kAttributeCount> showRatios(const common::Steps& steps, const TreeNode& node,
+                                               const std::vector<SampleRow>& rows) {
+  std::array<double, kAttributeCount> ratios{};
+  for (int a = 0; a < kAttributeCount; ++a) {
+    if (node.onPath[static_cast<std::size_t>(a)]) continue;
+    std::vector<SampleRow> scratch = rows;
+    const GainRatioTerms terms = gainRatioTerms(scratch, a);
+    ratios[static_cast<std::size_t>(a)] = terms.ratio;
+    steps.line() << "  " << padded(attributeName(a), kNameWidth) << "  gain "
+                 << figure(terms.gain, kFigureWidth) << "  split info "
+                 << figure(terms.splitInfo, kFigureWidth) << "  gain ratio " << terms.ratio
+                 << (terms.ratio == kSingleValueRatio ? " (one value only)" : "") << '\n';
+  }
+  return ratios;
+}
+
+/// The choice: the largest ratio, the first among equals; the root falls back to the first
+/// attribute when no ratio is above 0. Then the branch values.
+void showChoice(const common::Steps& steps, const TreeNode& node,
+                const std::array<double, kAttributeCount>& ratios, bool isRoot) {
+  const int chosen = node.splitAttribute;
+  const double best = ratios[static_cast<std::size_t>(chosen)];
+  bool tie = false;
+  for (int a = chosen + 1; a < kAttributeCount; ++a) {
+    if (!node.onPath[static_cast<std::size_t>(a)] && ratios[static_cast<std::size_t>(a)] == best) tie = true;
+  }
+  std::ostream& choice = steps.line();
+  choice << "  split on " << attributeName(chosen);
+  if (isRoot && !(best > 0.0)) {
+    choice << " (no gain ratio above 0: the first attribute)";
+  } else if (tie) {
+    choice << " (largest gain ratio, the first of equals)";
+  } else {
+    choice << " (largest gain ratio)";
+  }
+  choice << ": " << node.branchValues.size() << (node.branchValues.size() == 1 ? " branch," : " branches,");
+  for (double value : node.branchValues) choice << ' ' << value;
+  choice << '\n';
+}
+
 /// The lines of `node` and its subtree; `path` names the values fixed on the way to it, root first.
 void showNode(const common::Steps& steps, TreeGrower& grower, const TreeNode& node, const std::string& path,
               bool isRoot, TreeCounts& counts) {
@@ -77,43 +119,10 @@ void showNode(const common::Steps& steps, TreeGrower& grower, const TreeNode& no
   }
   head << '\n';
 
-  // Every attribute not on the path, scored as the choice scored it.
-  std::array<double, kAttributeCount> ratios{};
-  for (int a = 0; a < kAttributeCount; ++a) {
-    if (node.onPath[static_cast<std::size_t>(a)]) continue;
-    std::vector<SampleRow> scratch = rows;
-    const GainRatioTerms terms = gainRatioTerms(scratch, a);
-    ratios[static_cast<std::size_t>(a)] = terms.ratio;
-    steps.line() << "  " << padded(attributeName(a), kNameWidth) << "  gain "
-                 << figure(terms.gain, kFigureWidth) << "  split info "
-                 << figure(terms.splitInfo, kFigureWidth) << "  gain ratio " << terms.ratio
-                 << (terms.ratio == kSingleValueRatio ? " (one value only)" : "") << '\n';
-  }
-
-  // The choice: the largest ratio, the first among equals; the root falls back to the first
-  // attribute when no ratio is above 0.
-  const int chosen = node.splitAttribute;
-  const double best = ratios[static_cast<std::size_t>(chosen)];
-  bool tie = false;
-  for (int a = chosen + 1; a < kAttributeCount; ++a) {
-    if (!node.onPath[static_cast<std::size_t>(a)] && ratios[static_cast<std::size_t>(a)] == best) tie = true;
-  }
-  std::ostream& choice = steps.line();
-  choice << "  split on " << attributeName(chosen);
-  if (isRoot && !(best > 0.0)) {
-    choice << " (no gain ratio above 0: the first attribute)";
-  } else if (tie) {
-    choice << " (largest gain ratio, the first of equals)";
-  } else {
-    choice << " (largest gain ratio)";
-  }
-  choice << ": " << node.branchValues.size() << (node.branchValues.size() == 1 ? " branch," : " branches,");
-  for (double value : node.branchValues) choice << ' ' << value;
-  choice << '\n';
-
+  showChoice(steps, node, showRatios(steps, node, rows), isRoot);
   for (std::size_t k = 0; k < node.children.size(); ++k) {
     std::string childPath = isRoot ? std::string() : path + ", ";
-    childPath += std::string(attributeName(chosen)) + " = " + figure(node.branchValues[k]);
+    childPath += std::string(attributeName(node.splitAttribute)) + " = " + figure(node.branchValues[k]);
     showNode(steps, grower, *node.children[k], childPath, false, counts);
   }
 }

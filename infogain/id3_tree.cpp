@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <utility>
 
 #include "tree_steps.hpp"
@@ -49,62 +50,98 @@ std::size_t chooseSplit(const std::vector<double>& gains) {
   return chosen;
 }
 
-std::unique_ptr<Id3Node> growNode(std::unique_ptr<Id3Node> node, const SampleTable& samples,
-                                  const std::vector<std::string>& candidates, const TrainingSet& set,
-                                  std::ostream& err, const common::Steps& steps, std::size_t& nodesLeft,
-                                  std::string_view path) {
-  if (!node) node = std::make_unique<Id3Node>();
-  if (steps) showNode(steps, path, samples);
+// What stays the same while one tree grows: the training set, where to report, the node allowance.
+struct Growth {
+  const TrainingSet& set;
+  std::ostream& err;  // a split attribute without a column
+  const common::Steps& steps;
+  std::size_t& nodesLeft;  // the nodes that may still be made
+};
 
-  // A pure node is a leaf of its class; with nothing left to split on, the majority decides.
+// A node that is a leaf before any split is tried: its class and why.
+struct Leaf {
+  std::string label;
+  LeafReason reason;
+};
+
+// A pure node is a leaf of its class (a node without rows counts as all yes); with no candidate
+// left, the majority decides. Nothing when the node is to be split.
+std::optional<Leaf> leafBeforeSplit(const SampleTable& samples, const std::vector<std::string>& candidates) {
   if (allRowsHaveLabel(samples, kYes)) {
-    node->label = kYes;
-    if (steps) showLeaf(steps, node->label, samples.size() == 1 ? LeafReason::kNoRows : LeafReason::kPure);
-    return node;
+    return Leaf{std::string(kYes), samples.size() == 1 ? LeafReason::kNoRows : LeafReason::kPure};
   }
-  if (allRowsHaveLabel(samples, kNo)) {
-    node->label = kNo;
-    if (steps) showLeaf(steps, node->label, LeafReason::kPure);
-    return node;
-  }
-  if (candidates.empty()) {
-    node->label = majorityLabel(samples);
-    if (steps) showLeaf(steps, node->label, LeafReason::kNoCandidates);
-    return node;
-  }
+  if (allRowsHaveLabel(samples, kNo)) return Leaf{std::string(kNo), LeafReason::kPure};
+  if (candidates.empty()) return Leaf{majorityLabel(samples), LeafReason::kNoCandidates};
+  return std::nullopt;
+}
 
-  // Pick the attribute with the largest gain; the earliest candidate wins a tie.
+// The information gain of each candidate over the samples, in the candidates' order.
+std::vector<double> candidateGains(const TrainingSet& set, const SampleTable& samples,
+                                   const std::vector<std::string>& candidates) {
   std::vector<double> gains;
   gains.reserve(candidates.size());
   for (const std::string& attribute : candidates) gains.push_back(informationGain(set, samples, attribute));
-  const std::size_t chosenIndex = chooseSplit(gains);
-  if (steps) showSplit(steps, candidates, gains, chosenIndex);
-  const std::string& chosen = candidates[chosenIndex];
+  return gains;
+}
+
+// The candidates other than `chosen`, in their order: what the branches below a split may use.
+std::vector<std::string> without(const std::vector<std::string>& candidates, const std::string& chosen) {
   std::vector<std::string> remaining;
   for (const std::string& attribute : candidates) {
     if (attribute != chosen) remaining.push_back(attribute);
   }
-  node->label = chosen;
+  return remaining;
+}
 
-  // One branch per value of the chosen attribute, grown over the samples carrying that value.
-  const ValueList& values = valuesOfAttribute(set, chosen);
-  const int column = columnOfAttribute(set, chosen, err);
-  if (steps && values.empty()) showNoBranches(steps, chosen);
-  if (values.size() > nodesLeft) throw TreeTooLarge(chosen, values.size());
-  nodesLeft -= values.size();
+std::unique_ptr<Id3Node> growNode(Growth& growth, std::unique_ptr<Id3Node> node, const SampleTable& samples,
+                                  const std::vector<std::string>& candidates, std::string_view path);
+
+// Gives `node`, split on the attribute it is labelled with, one branch per value of that attribute
+// in the whole training set, grown over the samples carrying the value; a branch that no sample
+// reaches is a leaf of the node's majority.
+void growBranches(Growth& growth, Id3Node& node, const SampleTable& samples,
+                  const std::vector<std::string>& remaining, std::string_view path) {
+  const std::string& attribute = node.label;
+  const ValueList& values = valuesOfAttribute(growth.set, attribute);
+  const int column = columnOfAttribute(growth.set, attribute, growth.err);
+  if (growth.steps && values.empty()) showNoBranches(growth.steps, attribute);
+  if (values.size() > growth.nodesLeft) throw TreeTooLarge(attribute, values.size());
+  growth.nodesLeft -= values.size();
   for (const std::string& value : values) {
     const SampleTable subset = splitByValue(samples, column, value);
     auto child = std::make_unique<Id3Node>();
     child->branchValue = value;
-    const std::string childPath = pathTo(path, chosen, value);
+    const std::string childPath = pathTo(path, attribute, value);
     if (subset.size() == 1) {
       child->label = majorityLabel(samples);
-      if (steps) showEmptyBranch(steps, childPath, child->label, samples);
+      if (growth.steps) showEmptyBranch(growth.steps, childPath, child->label, samples);
     } else {
-      child = growNode(std::move(child), subset, remaining, set, err, steps, nodesLeft, childPath);
+      child = growNode(growth, std::move(child), subset, remaining, childPath);
     }
-    node->childNodes.push_back(std::move(child));
+    node.childNodes.push_back(std::move(child));
   }
+}
+
+std::unique_ptr<Id3Node> growNode(Growth& growth, std::unique_ptr<Id3Node> node, const SampleTable& samples,
+                                  const std::vector<std::string>& candidates, std::string_view path) {
+  if (!node) node = std::make_unique<Id3Node>();
+  if (growth.steps) showNode(growth.steps, path, samples);
+
+  // A pure node is a leaf of its class; with nothing left to split on, the majority decides.
+  if (std::optional<Leaf> leaf = leafBeforeSplit(samples, candidates)) {
+    node->label = std::move(leaf->label);
+    if (growth.steps) showLeaf(growth.steps, node->label, leaf->reason);
+    return node;
+  }
+
+  // Pick the attribute with the largest gain; the earliest candidate wins a tie.
+  const std::vector<double> gains = candidateGains(growth.set, samples, candidates);
+  const std::size_t chosen = chooseSplit(gains);
+  if (growth.steps) showSplit(growth.steps, candidates, gains, chosen);
+  node->label = candidates[chosen];
+
+  // One branch per value of the chosen attribute, each grown without it.
+  growBranches(growth, *node, samples, without(candidates, node->label), path);
   return node;
 }
 
@@ -179,7 +216,8 @@ std::unique_ptr<Id3Node> growTree(std::unique_ptr<Id3Node> node, const SampleTab
 std::unique_ptr<Id3Node> growTree(std::unique_ptr<Id3Node> node, const SampleTable& samples,
                                   const std::vector<std::string>& candidates, const TrainingSet& set,
                                   std::ostream& err, const common::Steps& steps, std::size_t& nodesLeft) {
-  return growNode(std::move(node), samples, candidates, set, err, steps, nodesLeft, kRootPath);
+  Growth growth{set, err, steps, nodesLeft};
+  return growNode(growth, std::move(node), samples, candidates, kRootPath);
 }
 
 }  // namespace infogain

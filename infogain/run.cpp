@@ -4,16 +4,17 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <utility>
 
+#include "common/text_template.hpp"
+#include "row_reader.hpp"
 #include "texts.hpp"
-#include "training_set.hpp"
 #include "tree_printer.hpp"
 
 namespace infogain {
 
-int run(std::istream& in, std::ostream& out, std::ostream& err, const common::Steps& steps,
-        std::size_t maxNodes) {
-  TrainingSet set = readTrainingRows(in);
+int growAndPrintTree(TrainingSet set, std::ostream& out, std::ostream& err, const common::Steps& steps,
+                     std::size_t maxNodes) {
   if (set.trainingRows.empty()) {
     err << text::kNoTrainingData << std::endl;
     return 0;
@@ -28,8 +29,8 @@ int run(std::istream& in, std::ostream& out, std::ostream& err, const common::St
   try {
     root = growTree(nullptr, samples, candidates, set, err, steps, nodesLeft);
   } catch (const TreeTooLarge& tooLarge) {
-    err << text::fill(text::kTreeTooLarge,
-                      {std::to_string(maxNodes), tooLarge.attribute, std::to_string(tooLarge.values)})
+    err << common::fillFields(text::kTreeTooLarge,
+                              {std::to_string(maxNodes), tooLarge.attribute, std::to_string(tooLarge.values)})
         << std::endl;
     return 0;
   }
@@ -41,6 +42,15 @@ int run(std::istream& in, std::ostream& out, std::ostream& err, const common::St
   out << std::endl;
   out << text::kTreeSize << nodeCount << std::endl;
   return 0;
+}
+
+int run(std::istream& in, std::ostream& out, std::ostream& err, const common::Steps& steps,
+        std::size_t maxNodes) {
+  return growAndPrintTree(readTrainingRows(in), out, err, steps, maxNodes);
+}
+
+int runOnConsole(common::Console& console, const common::Options& options) {
+  return run(console.in, console.out, console.err, options.stepsOn(console.out));
 }
 
 }  // namespace infogain

@@ -1,20 +1,30 @@
-// One whole run of infogain, as main does it.
+// One whole run of infogain: the training rows read, the tree grown and printed; and the program's
+// entry under common::runProgram.
 #pragma once
 
 #include <cstddef>
 #include <iosfwd>
 
+#include "common/program.hpp"
 #include "common/steps.hpp"
 #include "id3_tree.hpp"
+#include "training_set.hpp"
 
 namespace infogain {
 
-/// Reads the training rows from `in`, grows the ID3 tree and writes it with its node count to
-/// `out`, with each node's working on `steps` as the tree grows; warnings and messages go to `err`.
-/// Input without a column-names row is reported on `err` and grows no tree; so is a tree that would
-/// pass `maxNodes` nodes (at least 1), which prints nothing on `out` but the steps so far. Always
-/// returns 0, the exit status.
+/// Grows the ID3 tree of `set`, as a reader made it (row 0 the column names, no value lists yet),
+/// and writes it with its node count to `out`, with each node's working on `steps` as the tree
+/// grows; warnings and messages go to `err`. A set without a column-names row is reported on `err`
+/// and grows no tree; so is a tree that would pass `maxNodes` nodes (at least 1), which prints
+/// nothing on `out` but the steps so far. Always returns 0, the exit status.
+int growAndPrintTree(TrainingSet set, std::ostream& out, std::ostream& err, const common::Steps& steps = {},
+                     std::size_t maxNodes = kMaxTreeNodes);
+
+/// Reads the training rows from `in` (readTrainingRows) and grows and prints their tree.
 int run(std::istream& in, std::ostream& out, std::ostream& err, const common::Steps& steps = {},
         std::size_t maxNodes = kMaxTreeNodes);
+
+/// The program under common::runProgram: the run on the console, with its steps for --steps.
+int runOnConsole(common::Console& console, const common::Options& options);
 
 }  // namespace infogain

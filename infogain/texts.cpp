@@ -19,15 +19,4 @@ const char kTreeTooLarge[] =
     "the decision tree would grow beyond {} nodes at a split on {}, which has {} values in the training "
     "set; no tree is printed";
 
-std::string fill(std::string_view pattern, std::initializer_list<std::string_view> fields) {
-  std::string result;
-  auto field = fields.begin();
-  for (std::size_t from = 0;;) {
-    const std::size_t slot = field == fields.end() ? std::string_view::npos : pattern.find("{}", from);
-    if (slot == std::string_view::npos) return result.append(pattern.substr(from));
-    result.append(pattern.substr(from, slot - from)).append(*field++);
-    from = slot + 2;
-  }
-}
-
 }  // namespace infogain::text

@@ -1,5 +1,5 @@
-// The training rows of the weather problem, as read from standard input, and the per-attribute
-// value lists derived from them.
+// The training rows of the weather problem, however they were read, and the per-attribute value
+// lists derived from them.
 #pragma once
 
 #include <array>
@@ -20,8 +20,6 @@ constexpr int kClassColumn = 5;
 /// The positive class; every other class word counts as negative.
 constexpr std::string_view kYes = "yes";
 constexpr std::string_view kNo = "no";
-/// Closes the input where a new row would begin.
-constexpr std::string_view kEndWord = "end";
 
 /// Six cells: an identifier, the four attributes, the class. Cells are byte strings.
 using Row = std::array<std::string, kCellsPerRow>;
@@ -38,12 +36,6 @@ struct TrainingSet {
   /// The input line on which each row's class word stands, row by row (row 0 included).
   std::vector<std::uint64_t> classLines;
 };
-
-/// Reads six-word rows up to the word "end" where a row would begin (only that exact word; in
-/// cells 1 to 5 it is an ordinary value). Line structure does not matter, but the lines are counted
-/// (LF, CR LF and a lone CR each end one) for `classLines`. The end of input closes the input too,
-/// and a row it cuts short is dropped. Without any row, `columnNames` stays empty.
-TrainingSet readTrainingRows(std::istream& in);
 
 /// Warns on `err`, one line each, of every name in `attributes` that no attribute column (cells 1
 /// to 4 of row 0) bears, and of every class word other than "yes" and "no", with the first line on

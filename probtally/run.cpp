@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 #include <system_error>
+#include <utility>
 
 #include "common/files.hpp"
 #include "common/number_format.hpp"
@@ -14,18 +15,24 @@
 
 namespace probtally {
 
-void classifyWeatherFile(std::istream& file, std::ostream& out, const common::Steps& steps) {
-  out << text::kRawDataHeading << std::endl;
+void classifyRecords(WeatherRecords records, std::ostream& out, const common::Steps& steps) {
   BayesTables tables;
-  const std::string problem = readWeatherRecords(file, out, tables.weatherRecords);
-  if (!problem.empty()) {
-    out << problem << std::endl;
-    return;
-  }
+  tables.weatherRecords = std::move(records);
   countFrequencies(tables);
   printCountsAndConditionals(tables, out);
   printProbabilities(tables, out);
   reclassifyRecords(tables, out, steps);
+}
+
+void classifyWeatherFile(std::istream& file, std::ostream& out, const common::Steps& steps) {
+  out << text::kRawDataHeading << std::endl;
+  WeatherRecords records;
+  const std::string problem = readWeatherRecords(file, out, records);
+  if (!problem.empty()) {
+    out << problem << std::endl;
+    return;
+  }
+  classifyRecords(std::move(records), out, steps);
 }
 
 int run(const Settings& settings, std::istream& in, std::ostream& out, const std::filesystem::path& folder,
@@ -51,6 +58,14 @@ int run(const Settings& settings, std::istream& in, std::ostream& out, const std
     out << code << std::flush;
   }
   return 0;
+}
+
+int runOnConsole(common::Console& console, const common::Options& options) {
+  return run(kProbtallySettings, console.in, console.out, {}, options.stepsOn(console.out));
+}
+
+int runOnConsole2(common::Console& console, const common::Options& options) {
+  return run(kProbtally2Settings, console.in, console.out, {}, options.stepsOn(console.out));
 }
 
 }  // namespace probtally

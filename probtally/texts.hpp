@@ -6,8 +6,8 @@ namespace probtally::text {
 extern const char kFailToOpen[];      // "Fail to open file weather!"
 extern const char kRawDataHeading[];  // before the echo of the file
 extern const char kNoHeader[];        // an empty file, or one of empty lines only
-// A file that cannot be counted, after its echo; each "{}" is filled in turn: the line number,
-// then for kWrongCellCount the record's cell count and the header's.
+// A file that cannot be counted, after its echo; each "{}" is filled in turn by common::fillFields:
+// the line number, then for kWrongCellCount the record's cell count and the header's.
 extern const char kWrongCellCount[];
 extern const char kBarInCell[];
 extern const char kHeaderWithoutCells[];

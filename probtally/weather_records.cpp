@@ -1,11 +1,11 @@
 // Splitting and reading the weather file.
 #include "weather_records.hpp"
 
-#include <initializer_list>
 #include <istream>
 #include <ostream>
 #include <stdexcept>
 
+#include "common/text_template.hpp"
 #include "texts.hpp"
 
 namespace probtally {
@@ -25,31 +25,22 @@ std::vector<std::string> splitLine(std::string_view text, std::string_view delim
 
 namespace {
 
-/// `message` with each "{}" replaced by the next of `fields`, in order.
-std::string fillFields(std::string_view message, std::initializer_list<std::size_t> fields) {
-  std::string filled;
-  const std::size_t* field = fields.begin();
-  for (std::size_t at = message.find("{}"); at != std::string_view::npos && field != fields.end();
-       at = message.find("{}")) {
-    filled.append(message.substr(0, at)).append(std::to_string(*field++));
-    message.remove_prefix(at + 2);
-  }
-  return filled.append(message);
-}
-
 /// Why the record of line `lineNumber` cannot be counted below `header` (null: it is the header),
 /// or "".
 std::string recordProblem(const Record& record, const Record* header, std::string_view line,
                           std::size_t lineNumber) {
   // Cells hold no commas, so a separator anywhere in the line lies in a cell.
   if (line.find(kKeySeparator) != std::string_view::npos) {
-    return fillFields(text::kBarInCell, {lineNumber});
+    return common::fillFields(text::kBarInCell, {std::to_string(lineNumber)});
   }
   if (header == nullptr) {
-    return record.empty() ? fillFields(text::kHeaderWithoutCells, {lineNumber}) : std::string();
+    return record.empty() ? common::fillFields(text::kHeaderWithoutCells, {std::to_string(lineNumber)})
+                          : std::string();
   }
   if (record.size() != header->size()) {
-    return fillFields(text::kWrongCellCount, {lineNumber, record.size(), header->size()});
+    return common::fillFields(
+        text::kWrongCellCount,
+        {std::to_string(lineNumber), std::to_string(record.size()), std::to_string(header->size())});
   }
   return {};
 }

@@ -11,7 +11,7 @@ echo "each repetition lists its 120 training rows, 5 empty lines and its 30 test
 sed -n '1,2p' "$full" | sed 's/^/  training: /'
 sed -n '126,127p' "$full" | sed 's/^/  test:     /'
 echo "result lines of both repetitions and the averages:"
-grep -av ',$' "$full" | grep -av '^$' | show
+grep -av ',$' "$full" | grep -av '^$'
 echo "with --steps, the working of the first tree begins:"
 "$BIN" --steps | grep -a '^| ' | sed -n '2,8p'
 exit $status

@@ -1,10 +1,11 @@
-// What infogain's --help must tell a learner, and the message templates of its texts.
+// What infogain's --help must tell a learner, and the fields of its messages.
 #include "help.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "common/text_template.hpp"
 #include "texts.hpp"
 
 namespace infogain {
@@ -28,23 +29,29 @@ TEST(Help, StatesTheInputRulesAndGivesAnExample) {
   EXPECT_TRUE(kProgramInfo.options.empty());  // nothing beyond the options every program takes
 }
 
-TEST(Texts, FillPutsEachFieldIntoItsSlotInTurn) {
+TEST(Texts, EachMessageTakesItsFieldsInOrder) {
+  // A field is written as it is, even one that holds "{}" itself (a user's class word may).
   struct {
-    const char* pattern;
+    const char* text;
     std::initializer_list<std::string_view> fields;
     const char* filled;
   } cases[] = {
-      {"a {} b {} c", {"1", "2"}, "a 1 b 2 c"},   {"{}{}", {"x", "y"}, "xy"}, {"no slot", {"x"}, "no slot"},
-      {"one {} left {}", {"x"}, "one x left {}"},  // a slot without a field stays
-      {"{} inserted", {"{}"}, "{} inserted"},      // a field is never filled itself
+      {text::kMissingAttributeWarning,
+       {"Wind"},
+       "warning: no attribute column is titled Wind (the column names must include Outlook, Temperature, "
+       "Humidity and Wind)"},
+      {text::kUnknownClassWarning,
+       {"7", "{}"},
+       "warning: line 7: the class {} is neither yes nor no; it counts as not yes"},
+      {text::kTreeTooLarge,
+       {"14", "Wind", "2"},
+       "the decision tree would grow beyond 14 nodes at a split on Wind, which has 2 values in the training "
+       "set; no tree is printed"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.pattern);
-    EXPECT_EQ(text::fill(c.pattern, c.fields), c.filled);
+    SCOPED_TRACE(c.filled);
+    EXPECT_EQ(common::fillFields(c.text, c.fields), c.filled);
   }
-  EXPECT_EQ(text::fill(text::kTreeTooLarge, {"14", "Wind", "2"}),
-            "the decision tree would grow beyond 14 nodes at a split on Wind, which has 2 values in the "
-            "training set; no tree is printed");
 }
 
 }  // namespace

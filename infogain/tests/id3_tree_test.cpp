@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "fixtures.hpp"
+#include "row_reader.hpp"
 
 namespace infogain {
 namespace {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 
 #include "fixtures.hpp"
@@ -77,6 +78,27 @@ TEST(Run, GrowsTheTreeTheRulesGive) {
       {"end as the first word", "end\nid Outlook Temperature Humidity Wind class\n", "", kNoData},
       {"only part of a column-names row", "id Outlook Temperature", "", kNoData},
   });
+}
+
+TEST(GrowAndPrintTree, RowsFromAnotherReaderGiveTheSameTree) {
+  // A reader of the test's own: words read with >>, six to a row, up to end; no line numbers.
+  std::istringstream words(kPlayTennis);
+  TrainingSet set;
+  for (Row row; words >> row[0] && row[0] != "end";) {
+    for (int cell = 1; cell < kCellsPerRow; ++cell) words >> row[cell];
+    set.trainingRows.push_back(row);
+  }
+  set.columnNames = set.trainingRows.front();
+
+  std::ostringstream out, err;
+  EXPECT_EQ(growAndPrintTree(set, out, err), 0);
+  EXPECT_EQ(out.str(), kTextbookTree);
+  EXPECT_EQ(err.str(), "");
+
+  std::ostringstream noOut, noData;
+  EXPECT_EQ(growAndPrintTree(TrainingSet{}, noOut, noData), 0);
+  EXPECT_EQ(noOut.str(), "");
+  EXPECT_EQ(noData.str(), kNoData);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 namespace probtally {
@@ -46,6 +47,15 @@ const char kKeyOrderTables[] =
 
 TEST(Report, KeysInByteOrderAcrossColumnsAndCase) {
   EXPECT_EQ(classify(kKeyOrderFile), kKeyOrderEcho + kKeyOrderTables);
+}
+
+TEST(Report, RecordsFromAnotherReaderGiveTheSameTables) {
+  // The same four records, made in code instead of read from a file: no echo, the same tables.
+  std::ostringstream out;
+  common::useDefaultNumberFormat(out);
+  classifyRecords(
+      {{"Wind", "Air", "Go"}, {"calm", "Dry", "yes"}, {"Calm", "Dry", "no"}, {"calm", "wet", "yes"}}, out);
+  EXPECT_EQ(common::testing::gbkToUtf8(out.str()), kKeyOrderTables);
 }
 
 TEST(Report, CrLfFileGivesTheSameReportAsLf) {

@@ -16,9 +16,6 @@ using common::testing::gbkToUtf8;
 using common::testing::TempDir;
 using common::testing::writeFile;
 
-const Settings kProbtally{.fileName = u8"weather.csv", .waitsForCharacter = false};
-const Settings kProbtally2{.fileName = u8"weather.txt", .waitsForCharacter = true};
-
 const char kFile[] = "Outlook,Play\nSunny,no\nRainy,yes\n";
 
 struct Outcome {
@@ -38,11 +35,11 @@ TEST(Run, EachProgramReadsItsOwnFile) {
   writeFile(folder.path() / "weather.csv", kFile);
   writeFile(folder.path() / "weather.txt", "Outlook,Play\nOvercast,yes\n");
 
-  const Outcome first = runIn(folder, kProbtally, "x");
+  const Outcome first = runIn(folder, kProbtallySettings, "x");
   EXPECT_EQ(first.out, testing::classify(kFile));
   EXPECT_EQ(first.inputLeft, "x");  // probtally does not wait
 
-  const Outcome second = runIn(folder, kProbtally2, "x");
+  const Outcome second = runIn(folder, kProbtally2Settings, "x");
   EXPECT_EQ(second.out, testing::classify("Outlook,Play\nOvercast,yes\n") + "120");
   EXPECT_EQ(second.inputLeft, "");
 }
@@ -50,9 +47,9 @@ TEST(Run, EachProgramReadsItsOwnFile) {
 TEST(Run, MissingFileIsReportedAlone) {
   TempDir folder;
   writeFile(folder.path() / "weather.txt", kFile);  // the other program's file
-  EXPECT_EQ(runIn(folder, kProbtally, "\n").out, "Fail to open file weather!\n");
+  EXPECT_EQ(runIn(folder, kProbtallySettings, "\n").out, "Fail to open file weather!\n");
   TempDir empty;
-  EXPECT_EQ(runIn(empty, kProbtally2, "\n").out, "Fail to open file weather!\n10");
+  EXPECT_EQ(runIn(empty, kProbtally2Settings, "\n").out, "Fail to open file weather!\n10");
 }
 
 TEST(Run, Probtally2WritesTheCodeOfOneCharacter) {
@@ -70,7 +67,7 @@ TEST(Run, Probtally2WritesTheCodeOfOneCharacter) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
-    const Outcome outcome = runIn(folder, kProbtally2, c.input);
+    const Outcome outcome = runIn(folder, kProbtally2Settings, c.input);
     EXPECT_EQ(outcome.out, report + c.code);
     EXPECT_EQ(outcome.inputLeft, c.left);
   }
