@@ -14,10 +14,6 @@ cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null &&
   exit 1
 }
 
-# What the sample scripts pipe a program's text through: the programs convert it themselves.
-show() { cat; }
-export -f show
-
 # program:folder, in the order of the README's table.
 programs="itemsets:itemsets infogain:infogain gainratio:gainratio probtally:probtally
           probtally2:probtally neuronet:neuronet centroids:centroids medoids:medoids gridmap:gridmap"
@@ -43,7 +39,7 @@ for entry in $programs; do
     (cd "$work" && BIN=$bin SAMPLES=$samples "$samples/demo-$program.sh" <"$input")
   else
     # The console output is also kept, as printed, for the pictures below.
-    (cd "$work" && "$bin" <"$input") | tee "$root/build/demo/$program.console" | show
+    (cd "$work" && "$bin" <"$input") | tee "$root/build/demo/$program.console"
   fi
   written=$(cd "$work" && find . -type f -newer .start ! -name .start | sed 's|^\./||' | sort)
   if [ -n "$written" ]; then

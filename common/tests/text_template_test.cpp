@@ -27,6 +27,8 @@ TEST(TextTemplate, FillsOnlyTheFieldsThatStartACharacter) {
       {"{} and {}", {"a"}, "a and {}"},  // a hole beyond the fields stays
       {"{", {"x"}, "{"},
       {"{ }{}} {}{}", {"a", "b", "c"}, "{ }a} bc"},  // only an adjacent pair is a field
+      {"{}{}", {"x", "y"}, "xy"},
+      {"{} inserted", {"{}"}, "{} inserted"},  // a field's value is not searched again
       {"", {}, ""},
   };
   for (const auto& c : cases) {

@@ -3,7 +3,8 @@
 # progress records (one per 1000 epochs) show that it is alive. Its start value comes from the
 # clock, and a rare one trains for very long: the demo stops it after three minutes.
 limit=180
-timeout "$limit" "$BIN" | while IFS= read -r line; do printf '%s\n' "$line" | show; done
-if [ "${PIPESTATUS[0]}" = 124 ]; then
+timeout "$limit" "$BIN"
+status=$?
+if [ "$status" = 124 ]; then
   echo "(the demo stopped neuronet after $limit s: this start trains for very long; run it again)"
 fi
