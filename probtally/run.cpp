@@ -19,6 +19,7 @@ void classifyRecords(WeatherRecords records, std::ostream& out, const common::St
   BayesTables tables;
   tables.weatherRecords = std::move(records);
   countFrequencies(tables);
+  if (steps) tables.counts = tables.probabilityTable;  // the fractions behind each step's factors
   printCountsAndConditionals(tables, out);
   printProbabilities(tables, out);
   reclassifyRecords(tables, out, steps);
