@@ -32,7 +32,7 @@ void showFactor(const common::Steps& steps, const StepFactor& factor) {
   }
   line << " = ";
   if (const std::optional<Smoothing>& s = factor.smoothing) {
-    line << '(' << s->count << " + 1)/(" << s->rows << " + " << s->values << (s->unseen ? " + 1)" : ")")
+    line << '(' << s->count << " + 1)/(" << s->rows << " + " << s->values << (factor.unseen ? " + 1)" : ")")
          << " = ";
   }
   if (factor.denominator == 0) {
@@ -40,7 +40,7 @@ void showFactor(const common::Steps& steps, const StepFactor& factor) {
   } else {
     line << factor.numerator << '/' << factor.denominator << " = " << factor.value;
   }
-  if (factor.smoothing && factor.smoothing->unseen) line << " (a value the training never saw)";
+  if (factor.unseen) line << " (a value the training never saw)";
   if (factor.classRows != 0) {
     line << " (" << factor.attribute << " known in "
          << (factor.smoothing ? factor.smoothing->rows : factor.denominator) << " of the " << factor.classRows

@@ -19,7 +19,6 @@ struct Smoothing {
   std::uint64_t count = 0;   // the rows of the class with the value
   std::uint64_t rows = 0;    // the rows of the class that know the attribute
   std::uint64_t values = 0;  // the values the attribute takes in the training rows
-  bool unseen = false;       // the value is none of them: it counts as one more
 };
 
 /// One factor P(key) of a product: numerator / denominator, the counts it comes from, and the
@@ -30,10 +29,11 @@ struct StepFactor {
   std::uint64_t denominator = 0;
   double value = 0.0;
   std::optional<Smoothing> smoothing;  // with --laplace, what numerator and denominator are made of
-  std::uint64_t classRows = 0;         // the rows of the class, when more than `denominator` know
-                                       // the attribute (others have it missing); else 0
+  std::uint64_t classRows = 0;         // the rows of the class, when not all of them know the
+                                       // attribute (the others have it missing); else 0
   std::string_view attribute = {};     // the attribute's title, for that note
   std::string_view classValue = {};
+  bool unseen = false;   // a value the training never saw (smoothed, it counts as one value more)
   bool leftOut = false;  // a missing value: no factor
 };
 
