@@ -40,12 +40,15 @@ void showFactor(const common::Steps& steps, const StepFactor& factor) {
   } else {
     line << factor.numerator << '/' << factor.denominator << " = " << factor.value;
   }
-  if (factor.unseen) line << " (a value the training never saw)";
+  // What the fraction needs said: a value never seen, rows of the class that lack the attribute.
+  std::string note = factor.unseen ? "a value the training never saw" : "";
   if (factor.classRows != 0) {
-    line << " (" << factor.attribute << " known in "
-         << (factor.smoothing ? factor.smoothing->rows : factor.denominator) << " of the " << factor.classRows
-         << " rows of " << factor.classValue << ')';
+    const std::uint64_t known = factor.smoothing ? factor.smoothing->rows : factor.denominator;
+    note += (note.empty() ? "" : "; ") + std::string(factor.attribute) + " known in " +
+            std::to_string(known) + " of the " + std::to_string(factor.classRows) + " rows of " +
+            std::string(factor.classValue);
   }
+  if (!note.empty()) line << " (" << note << ')';
   line << '\n';
 }
 
