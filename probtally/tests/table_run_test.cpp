@@ -156,9 +156,9 @@ std::string runAsAsked(const common::Options& options, common::TextMode mode) {
 TEST(TableRun, ANameOnTheCommandLineIsTakenInTheConsolesCharacterSet) {
   // A table with Chinese titles, UTF-8 with a byte-order mark: held as GBK whatever the mode.
   WorkingFolder folder;
-  writeFile("天气.csv", "\xEF\xBB\xBF天气,出去\n晴,是\n雨,否\n晴,是\n");
+  writeFile("weather-zh.csv", "\xEF\xBB\xBF天气,出去\n晴,是\n雨,否\n晴,是\n");
   common::Options options;
-  options.operands = {"天气.csv"};
+  options.operands = {"weather-zh.csv"};
   options.words["--class"] = "天气";  // typed on a UTF-8 console
   const std::string report = gbkToUtf8(runAsAsked(options, common::TextMode::kUtf8));
   EXPECT_NE(report.find("天气=晴:0.666667\n"), std::string::npos) << report;
