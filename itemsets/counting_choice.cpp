@@ -27,20 +27,26 @@ std::size_t holdingCount(const LevelEntry& entry) {
 
 }  // namespace
 
-Counting chooseCounting(const std::vector<LevelEntry>& level, const WalkedTransactions& walked, bool listed,
-                        std::uint32_t transactionCount, Engines engines) {
-  const double pairWork = pairCountersCost(level, transactionCount);
-  const double bitsets = engines.bitsets ? bitsetsCost(level, transactionCount) : kNever;
-  const double pairs = engines.pairCounters ? pairWork : kNever;
+bool walkCostsLeast(const std::vector<LevelEntry>& level, const WalkedTransactions& walked, bool listed,
+                    std::uint32_t transactionCount, Engines engines) {
+  if (!engines.transactionWalk || level.empty() || !transactionWalkFits(level, walked)) return false;
   // The walk and the pair counters do the same work per pair of itemsets that a transaction holds,
   // so either estimate of it may stand for the walk's; on top the walk looks up every entry of the
   // transactions. The other engines, when the holdings are not listed yet, do that walk too and
   // write a holding for each itemset found.
+  const double pairWork = pairCountersCost(level, transactionCount);
   const auto lookups = static_cast<double>(walked.reduced.entries.size());
-  double walk = kNever;
-  if (engines.transactionWalk && !level.empty() && transactionWalkFits(level, walked))
-    walk = std::min(transactionWalkCost(walked, level.front().items.size() + 1), pairWork + lookups);
-  if (walk < std::min(bitsets, pairs) + (listed ? 0 : 2 * lookups)) return Counting::kTransactionWalk;
+  const double walk =
+      std::min(transactionWalkCost(walked, level.front().items.size() + 1), pairWork + lookups);
+  const double bitsets = engines.bitsets ? bitsetsCost(level, transactionCount) : kNever;
+  const double pairs = engines.pairCounters ? pairWork : kNever;
+  return walk < std::min(bitsets, pairs) + (listed ? 0 : 2 * lookups);
+}
+
+Counting cheaperHoldingsEngine(const std::vector<LevelEntry>& level, std::uint32_t transactionCount,
+                               Engines engines) {
+  const double bitsets = engines.bitsets ? bitsetsCost(level, transactionCount) : kNever;
+  const double pairs = engines.pairCounters ? pairCountersCost(level, transactionCount) : kNever;
   return bitsets < pairs ? Counting::kBitsets : Counting::kPairCounters;
 }
 

@@ -1,5 +1,7 @@
 // The choice of counting engine for a level: the estimated work of each, and the one that costs
 // least. Every engine gives the same supports (plainLevel's), so the choice changes only the speed.
+// The walk is weighed first; the other two read the transactions that hold each itemset, and are
+// weighed once those are listed, which gives them a better estimate.
 #pragma once
 
 #include <cstddef>
@@ -27,13 +29,19 @@ struct Engines {
   bool transactionWalk = true;
 };
 
-/// The engine of `engines` whose estimated work for the candidates joined from `level` is least,
-/// counted over `transactionCount` transactions (`walked`, trimmed for the level). `listed` tells
-/// whether the entries list their holdings; if not, the bitsets and pair counters must have them
-/// listed first, which adds to their estimate. An engine that would not fit is never chosen; when
-/// none of `engines` fits, pair counters, which fit any level.
-Counting chooseCounting(const std::vector<LevelEntry>& level, const WalkedTransactions& walked, bool listed,
-                        std::uint32_t transactionCount, Engines engines = {});
+/// Whether the transaction walk should count the candidates joined from `level` over
+/// `transactionCount` transactions (`walked`, trimmed for the level): it is one of `engines`, it
+/// fits, and its estimate is below those of the other engines of `engines`. `listed` tells whether
+/// the entries list their holdings; if not, the others must have them listed first, which adds to
+/// their estimate.
+bool walkCostsLeast(const std::vector<LevelEntry>& level, const WalkedTransactions& walked, bool listed,
+                    std::uint32_t transactionCount, Engines engines = {});
+
+/// Bitsets or pair counters for `level`, whose entries list their holdings: the one of `engines`
+/// whose estimate is less. Bitsets that would not fit are never chosen; pair counters fit any
+/// level, and count it when nothing else may.
+Counting cheaperHoldingsEngine(const std::vector<LevelEntry>& level, std::uint32_t transactionCount,
+                               Engines engines = {});
 
 // The estimates, in simple steps.
 

@@ -144,14 +144,14 @@ std::optional<SupportMap> ItemsetMiner::firstLevel() {
 Counting ItemsetMiner::chooseEngine() {
   // No candidate holds an item outside the join groups: the transactions drop them first.
   trimForNextLevel(cache.entries, cache.walked);
-  const Counting engine =
-      chooseCounting(cache.entries, cache.walked, cache.listed, ranks.transactionsWithItems, engines);
+  if (walkCostsLeast(cache.entries, cache.walked, cache.listed, ranks.transactionsWithItems, engines))
+    return Counting::kTransactionWalk;
   // Bitsets and pair counters read the transactions that hold each itemset.
-  if (engine != Counting::kTransactionWalk && !cache.listed) {
+  if (!cache.listed) {
     fillHoldingsByWalk(cache.entries, cache.walked);
     cache.listed = true;
   }
-  return engine;
+  return cheaperHoldingsEngine(cache.entries, ranks.transactionsWithItems, engines);
 }
 
 void ItemsetMiner::countCandidates(Counting engine, const CandidateVisit& visit) {

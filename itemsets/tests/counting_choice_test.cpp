@@ -63,7 +63,7 @@ TEST(CountingCosts, EstimateEachEnginesWork) {
 // 64 x (1 + 2) = 192 steps, bitsets 1 x (2 + 1) = 3, plus 2 x 128 while unlisted. 5,000 entries
 // over 64,000 transactions: bitsets would take 5,000 x 1,000 words (more than 2^22) and the walk
 // 12,497,500 counters (more than 2^23).
-TEST(ChooseCounting, TakesTheCheapestEngineThatFits) {
+TEST(CountingChoice, TakesTheCheapestEngineThatFits) {
   const itemsets::WalkedTransactions dense =
       walkedOf(std::vector<std::vector<std::uint32_t>>(64, {0, 1, 2, 3, 4}), 5);
   const itemsets::WalkedTransactions twoEntries =
@@ -103,6 +103,9 @@ TEST(ChooseCounting, TakesTheCheapestEngineThatFits) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(itemsets::chooseCounting(c.level, c.walked, c.listed, c.transactions, c.engines), c.expected);
+    const Counting chosen = itemsets::walkCostsLeast(c.level, c.walked, c.listed, c.transactions, c.engines)
+                                ? Counting::kTransactionWalk
+                                : itemsets::cheaperHoldingsEngine(c.level, c.transactions, c.engines);
+    EXPECT_EQ(chosen, c.expected);
   }
 }
