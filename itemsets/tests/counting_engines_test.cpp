@@ -209,8 +209,8 @@ TEST(CountingEngines, CountsRepeatsBeyondOneWordOfTransactions) {
   }
 }
 
-// Random levels with repeats: both engines report the same candidates, supports and holdings.
-TEST(CountingEngines, BothEnginesAgreeOnRandomLevels) {
+// Random levels with repeats: bitsets and pair counters report the same candidates, supports and holdings.
+TEST(CountingEngines, BitsetsAndPairCountersAgreeOnRandomLevels) {
   common::RuntimeRandom rng;
   for (int run = 0; run < 200; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
