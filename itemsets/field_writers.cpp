@@ -2,8 +2,8 @@
 // stream's buffer.
 #include "field_writers.hpp"
 
+#include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <ios>
 #include <streambuf>
 
@@ -17,10 +17,9 @@ void Filled::write(std::ostream& out, std::int64_t value) const {
   // One write of the whole line where it fits a small buffer.
   char line[256];
   if (before.size() + after.size() + 24 <= sizeof line) {
-    std::memcpy(line, before.data(), before.size());
-    char* end = std::to_chars(line + before.size(), line + sizeof line, value).ptr;
-    std::memcpy(end, after.data(), after.size());
-    out.write(line, end + after.size() - line);
+    char* end = std::to_chars(std::copy(before.begin(), before.end(), line), line + sizeof line, value).ptr;
+    end = std::copy(after.begin(), after.end(), end);
+    out.write(line, end - line);
     return;
   }
   char digits[24];
