@@ -100,6 +100,27 @@ std::string noMemoryMessage(int n, int d) {
   return common::fillFields(text::kNoMemory, {std::to_string(n), std::to_string(d)});
 }
 
+// Reads coordinate j of point i (both from 0) of the `coordinates` that the counts promise.
+double readCoordinate(WordReader& words, int i, int j, int d, std::uint64_t coordinates) {
+  const std::string_view word = words.next();
+  if (word.empty() && !words.tooLong()) {
+    const std::uint64_t read = std::uint64_t(i) * std::uint64_t(d) + std::uint64_t(j);
+    throw ObservationError(
+        common::fillFields(text::kEndsAfter, {std::to_string(read), std::to_string(coordinates)}));
+  }
+  const std::optional<double> value = words.tooLong() ? std::nullopt : parseCoordinate(word);
+  if (!value) {
+    const std::string line = std::to_string(words.line());
+    const std::string coordinate = std::to_string(j + 1);
+    const std::string number = std::to_string(i + 1);
+    throw ObservationError(
+        words.tooLong()
+            ? common::fillFields(text::kCoordinateTooLong, {line, coordinate, number, kLongestWord})
+            : common::fillFields(text::kNotNumber, {line, coordinate, number}));
+  }
+  return *value;
+}
+
 }  // namespace
 
 Observations readObservations(std::istream& in) {
@@ -126,25 +147,7 @@ Observations readObservations(std::istream& in) {
     std::vector<double> point;  // the coordinates of point i read so far
     for (int i = 0; i < n; ++i) {
       point.clear();
-      for (int j = 0; j < d; ++j) {
-        const std::string_view word = words.next();
-        if (word.empty() && !words.tooLong()) {
-          const std::uint64_t read = std::uint64_t(i) * std::uint64_t(d) + std::uint64_t(j);
-          throw ObservationError(
-              common::fillFields(text::kEndsAfter, {std::to_string(read), std::to_string(coordinates)}));
-        }
-        const std::optional<double> value = words.tooLong() ? std::nullopt : parseCoordinate(word);
-        if (!value) {
-          const std::string line = std::to_string(words.line());
-          const std::string coordinate = std::to_string(j + 1);
-          const std::string number = std::to_string(i + 1);
-          throw ObservationError(
-              words.tooLong()
-                  ? common::fillFields(text::kCoordinateTooLong, {line, coordinate, number, kLongestWord})
-                  : common::fillFields(text::kNotNumber, {line, coordinate, number}));
-        }
-        point.push_back(*value);
-      }
+      for (int j = 0; j < d; ++j) point.push_back(readCoordinate(words, i, j, d, coordinates));
       result.points.addPoint();
       for (int j = 0; j < d; ++j) result.points.set(i, j, point[static_cast<std::size_t>(j)]);
     }

@@ -24,6 +24,14 @@ class PipelinedStep {
            std::span<const double* const> centres, Assignment& into);
 
  private:
+  struct Pass;  // what one run works on, and its sizes
+
+  void reset(const Pass& pass);
+  void work(Pass& pass, int thread);
+  void assignChunk(const Pass& pass, int chunk);
+  void sumChunk(const Pass& pass, int chunk, int group);
+  void collect(const Pass& pass) const;
+
   // Per chunk of points its members per cluster and whether its nearest centres are found; per
   // group of coordinates the sums of every cluster and how far they are added.
   struct alignas(64) GroupProgress {

@@ -92,129 +92,173 @@ void waitUntil(const Ready& ready) {
 
 }  // namespace
 
+// One run's inputs, and how its points are split into chunks and windows and its sums into tasks.
+struct WindowedStep::Pass {
+  Kernel kernel;
+  const ObservationTable& points;
+  std::span<const double* const> centres;
+  Assignment& into;
+  int blocks;
+  std::size_t d;
+  std::size_t k;
+  int chunkBlocks;  // blocks in a chunk, the last one shorter
+  int chunks;
+  int windows;                                 // of kWindowChunks chunks, the last one shorter
+  std::size_t startRow;                        // the length of a chunk's row of where each cluster starts
+  std::size_t nextRow;                         // the length of a thread's row of next positions
+  std::size_t chunkValues;                     // the length of a chunk's copies
+  std::size_t groups;                          // of up to kSumWidth coordinates
+  std::size_t tasks;                           // of the sums of a window: one per cluster and group
+  std::unique_ptr<WindowProgress[]> progress;  // one more than the windows
+
+  int slotsOf(int w) const { return std::min(kWindowChunks, chunks - w * kWindowChunks); }
+  bool summed(int w) const {
+    return w < 0 || progress[static_cast<std::size_t>(w)].tasksDone.load(std::memory_order_acquire) == tasks;
+  }
+  // The start of the half of the copies that window w uses, in slots.
+  static std::size_t halfOf(int w) { return static_cast<std::size_t>(w % 2) * kWindowChunks; }
+};
+
 bool WindowedStep::run(WorkerPool& pool, Kernel kernel, const ObservationTable& points,
                        std::span<const double* const> centres, Assignment& into) {
   const int blocks = points.blockCount();
   const auto d = static_cast<std::size_t>(points.dimension());
   const auto k = centres.size();
-  const int threads = pool.size();
   // Chunks of at least a quarter of k points, so that the starts of the clusters in a window's
   // copies take no more room than the copies themselves, however many clusters there are.
   const int chunkBlocks =
       static_cast<int>(std::max<std::size_t>(kChunkBlocks, (k + 4 * kLanes - 1) / (4 * kLanes)));
   const int chunks = blocks / chunkBlocks + (blocks % chunkBlocks != 0 ? 1 : 0);
-  const int windows = chunks / kWindowChunks + (chunks % kWindowChunks != 0 ? 1 : 0);
-  const std::size_t startRow = paddedRow<int>(k + 1);
-  const std::size_t nextRow = paddedRow<std::size_t>(k);
-  const std::size_t chunkValues = static_cast<std::size_t>(chunkBlocks) * kLanes * d;
-  std::unique_ptr<WindowProgress[]> progress;
+  const std::size_t groups = (d + kSumWidth - 1) / kSumWidth;
+  Pass pass{kernel,
+            points,
+            centres,
+            into,
+            blocks,
+            d,
+            k,
+            chunkBlocks,
+            chunks,
+            chunks / kWindowChunks + (chunks % kWindowChunks != 0 ? 1 : 0),
+            paddedRow<int>(k + 1),
+            paddedRow<std::size_t>(k),
+            static_cast<std::size_t>(chunkBlocks) * kLanes * d,
+            groups,
+            k * groups,
+            nullptr};
   try {
-    chunkStarts.resize(2 * static_cast<std::size_t>(kWindowChunks) * startRow);
-    byCluster.resize(2 * static_cast<std::size_t>(kWindowChunks) * chunkValues);
-    nextMember.resize(static_cast<std::size_t>(threads) * nextRow);
-    progress = std::make_unique<WindowProgress[]>(static_cast<std::size_t>(windows) + 1);
+    chunkStarts.resize(2 * static_cast<std::size_t>(kWindowChunks) * pass.startRow);
+    byCluster.resize(2 * static_cast<std::size_t>(kWindowChunks) * pass.chunkValues);
+    nextMember.resize(static_cast<std::size_t>(pool.size()) * pass.nextRow);
+    pass.progress = std::make_unique<WindowProgress[]>(static_cast<std::size_t>(pass.windows) + 1);
   } catch (const std::bad_alloc&) {
     chunkStarts = {};
     byCluster = {};
     nextMember = {};
     return false;
   }
-  const std::size_t groups = (d + kSumWidth - 1) / kSumWidth;
-  const std::size_t tasks = k * groups;
-
-  // The nearest centres of the points of one chunk, and their coordinates copied out to slot
-  // `slot` of the window's copies cluster by cluster, each cluster's members in ascending point
-  // order (a stable counting sort of the chunk). `next` has room for k positions.
-  const auto assignChunk = [&](int chunk, std::size_t slot, std::size_t* next) {
-    const int begin = chunk * chunkBlocks;
-    const int end = std::min(begin + chunkBlocks, blocks);
-    int* nearest = into.clusterOf.data() + static_cast<std::ptrdiff_t>(begin) * kLanes;
-    findNearest(kernel, points, centres, begin, end, nearest);
-    // The chunk's members per cluster, then where each cluster's rows start.
-    int* start = chunkStarts.data() + slot * startRow;
-    std::fill(start, start + k + 1, 0);
-    const int lanes = points.pointsIn(begin, end);
-    for (int i = 0; i < lanes; ++i) ++start[nearest[i] + 1];
-    for (std::size_t c = 0; c < k; ++c) {
-      start[c + 1] += start[c];
-      next[c] = static_cast<std::size_t>(start[c]);
-    }
-    double* out = byCluster.data() + slot * chunkValues;
-    switch (d) {  // the common dimensions with the loop over the coordinates unrolled
-      case 1: copyByCluster<1>(points, begin, lanes, nearest, next, 1, out); break;
-      case 2: copyByCluster<2>(points, begin, lanes, nearest, next, 2, out); break;
-      case 3: copyByCluster<3>(points, begin, lanes, nearest, next, 3, out); break;
-      case 4: copyByCluster<4>(points, begin, lanes, nearest, next, 4, out); break;
-      default: copyByCluster<0>(points, begin, lanes, nearest, next, d, out);
-    }
-  };
-  // Adds the members of cluster task / groups in the window's `slots` copies to the sums of
-  // coordinate group task % groups, and, for the first group, to the cluster's count.
-  const auto sumTask = [&](const CopiedMembers& copies, std::size_t task, std::size_t slots) {
-    const std::size_t c = task / groups;
-    const std::size_t g = task % groups;
-    // Widths of d / groups rounded down or up: from 1 to kSumWidth.
-    const std::size_t first = g * d / groups;
-    double* sum = into.sums.data() + c * d + first;
-    switch ((g + 1) * d / groups - first) {
-      case 1: addCluster<1>(copies, slots, c, first, sum); break;
-      case 2: addCluster<2>(copies, slots, c, first, sum); break;
-      case 3: addCluster<3>(copies, slots, c, first, sum); break;
-      default: addCluster<kSumWidth>(copies, slots, c, first, sum);
-    }
-    if (g == 0) {
-      for (std::size_t slot = 0; slot < slots; ++slot) {
-        const int* start = copies.starts + slot * startRow;
-        into.counts[c] += start[c + 1] - start[c];
-      }
-    }
-  };
-
-  // The points go window by window, kWindowChunks chunks at a time. A window's chunks are assigned
-  // and copied out by cluster, any chunk on any thread, into one half of the copies; then one task
-  // per cluster and group of up to kSumWidth coordinates adds the cluster's members of the window,
-  // chunk after chunk in ascending order, to the sums carried over from the windows before, while
-  // the next window is assigned into the other half. So every sum still adds the cluster's members
-  // one by one in ascending point order from 0.0, exactly as the one-thread step does (partial sums
-  // of parts of the points, added up afterwards, would round differently), and the copies of a
-  // window are read back from cache. A thread waits only for work that another thread has taken
-  // (the chunks of a window before its sums, the sums of a window before the next window's sums
-  // and before its half is filled again), never for a thread to arrive, so a thread that the
-  // system sets aside holds up no one unless it holds such work.
-  const auto slotsOf = [&](int w) { return std::min(kWindowChunks, chunks - w * kWindowChunks); };
-  const auto summed = [&](int w) {
-    return w < 0 || progress[static_cast<std::size_t>(w)].tasksDone.load(std::memory_order_acquire) == tasks;
-  };
-  pool.run(threads, [&](int thread) {
-    std::size_t* next = nextMember.data() + static_cast<std::size_t>(thread) * nextRow;
-    for (int w = 0; w <= windows; ++w) {
-      if (w > 0) {  // the sums of window w - 1, first: they pace the run
-        const int v = w - 1;
-        WindowProgress& window = progress[static_cast<std::size_t>(v)];
-        waitUntil(
-            [&] { return window.chunksDone.load(std::memory_order_acquire) == slotsOf(v) && summed(v - 1); });
-        const std::size_t half = static_cast<std::size_t>(v % 2) * kWindowChunks;
-        const CopiedMembers copies{chunkStarts.data() + half * startRow, startRow,
-                                   byCluster.data() + half * chunkValues, chunkValues, d};
-        for (std::size_t task = window.nextTask.fetch_add(1); task < tasks;
-             task = window.nextTask.fetch_add(1)) {
-          sumTask(copies, task, static_cast<std::size_t>(slotsOf(v)));
-          window.tasksDone.fetch_add(1, std::memory_order_release);
-        }
-      }
-      if (w < windows) {
-        WindowProgress& window = progress[static_cast<std::size_t>(w)];
-        waitUntil([&] { return summed(w - 2); });  // its half of the copies read
-        const std::size_t half = static_cast<std::size_t>(w % 2) * kWindowChunks;
-        for (int slot = window.nextChunk.fetch_add(1); slot < slotsOf(w);
-             slot = window.nextChunk.fetch_add(1)) {
-          assignChunk(w * kWindowChunks + slot, half + static_cast<std::size_t>(slot), next);
-          window.chunksDone.fetch_add(1, std::memory_order_release);
-        }
-      }
-    }
-  });
+  pool.run(pool.size(), [&](int thread) { work(pass, thread); });
   return true;
+}
+
+// The points go window by window, kWindowChunks chunks at a time. A window's chunks are assigned
+// and copied out by cluster, any chunk on any thread, into one half of the copies; then one task
+// per cluster and group of up to kSumWidth coordinates adds the cluster's members of the window,
+// chunk after chunk in ascending order, to the sums carried over from the windows before, while
+// the next window is assigned into the other half. So every sum still adds the cluster's members
+// one by one in ascending point order from 0.0, exactly as the one-thread step does (partial sums
+// of parts of the points, added up afterwards, would round differently), and the copies of a
+// window are read back from cache. A thread waits only for work that another thread has taken
+// (the chunks of a window before its sums, the sums of a window before the next window's sums
+// and before its half is filled again), never for a thread to arrive, so a thread that the
+// system sets aside holds up no one unless it holds such work.
+void WindowedStep::work(const Pass& pass, int thread) {
+  std::size_t* next = nextMember.data() + static_cast<std::size_t>(thread) * pass.nextRow;
+  for (int w = 0; w <= pass.windows; ++w) {
+    if (w > 0) sumWindow(pass, w - 1);  // first: the sums pace the run
+    if (w < pass.windows) assignWindow(pass, w, next);
+  }
+}
+
+// Takes tasks of the sums of window w until none is left, once its chunks are copied out and the
+// window before is summed.
+void WindowedStep::sumWindow(const Pass& pass, int w) {
+  WindowProgress& window = pass.progress[static_cast<std::size_t>(w)];
+  waitUntil([&] {
+    return window.chunksDone.load(std::memory_order_acquire) == pass.slotsOf(w) && pass.summed(w - 1);
+  });
+  for (std::size_t task = window.nextTask.fetch_add(1); task < pass.tasks;
+       task = window.nextTask.fetch_add(1)) {
+    sumTask(pass, w, task);
+    window.tasksDone.fetch_add(1, std::memory_order_release);
+  }
+}
+
+// Takes chunks of window w until none is left, once the window that last used its half of the
+// copies is summed.
+void WindowedStep::assignWindow(const Pass& pass, int w, std::size_t* next) {
+  WindowProgress& window = pass.progress[static_cast<std::size_t>(w)];
+  waitUntil([&] { return pass.summed(w - 2); });
+  for (int slot = window.nextChunk.fetch_add(1); slot < pass.slotsOf(w);
+       slot = window.nextChunk.fetch_add(1)) {
+    assignChunk(pass, w * kWindowChunks + slot, Pass::halfOf(w) + static_cast<std::size_t>(slot), next);
+    window.chunksDone.fetch_add(1, std::memory_order_release);
+  }
+}
+
+// The nearest centres of the points of one chunk, and their coordinates copied out to slot `slot`
+// of the copies cluster by cluster, each cluster's members in ascending point order (a stable
+// counting sort of the chunk). `next` has room for k positions.
+void WindowedStep::assignChunk(const Pass& pass, int chunk, std::size_t slot, std::size_t* next) {
+  const int begin = chunk * pass.chunkBlocks;
+  const int end = std::min(begin + pass.chunkBlocks, pass.blocks);
+  int* nearest = pass.into.clusterOf.data() + static_cast<std::ptrdiff_t>(begin) * kLanes;
+  findNearest(pass.kernel, pass.points, pass.centres, begin, end, nearest);
+  // The chunk's members per cluster, then where each cluster's rows start.
+  const std::size_t k = pass.k;
+  int* start = chunkStarts.data() + slot * pass.startRow;
+  std::fill(start, start + k + 1, 0);
+  const int lanes = pass.points.pointsIn(begin, end);
+  for (int i = 0; i < lanes; ++i) ++start[nearest[i] + 1];
+  for (std::size_t c = 0; c < k; ++c) {
+    start[c + 1] += start[c];
+    next[c] = static_cast<std::size_t>(start[c]);
+  }
+  double* out = byCluster.data() + slot * pass.chunkValues;
+  const ObservationTable& points = pass.points;
+  switch (pass.d) {  // the common dimensions with the loop over the coordinates unrolled
+    case 1: copyByCluster<1>(points, begin, lanes, nearest, next, 1, out); break;
+    case 2: copyByCluster<2>(points, begin, lanes, nearest, next, 2, out); break;
+    case 3: copyByCluster<3>(points, begin, lanes, nearest, next, 3, out); break;
+    case 4: copyByCluster<4>(points, begin, lanes, nearest, next, 4, out); break;
+    default: copyByCluster<0>(points, begin, lanes, nearest, next, pass.d, out);
+  }
+}
+
+// Adds the members of cluster task / groups in the copies of window w to the sums of coordinate
+// group task % groups, and, for the first group, to the cluster's count.
+void WindowedStep::sumTask(const Pass& pass, int w, std::size_t task) {
+  const std::size_t half = Pass::halfOf(w);
+  const CopiedMembers copies{chunkStarts.data() + half * pass.startRow, pass.startRow,
+                             byCluster.data() + half * pass.chunkValues, pass.chunkValues, pass.d};
+  const auto slots = static_cast<std::size_t>(pass.slotsOf(w));
+  const std::size_t c = task / pass.groups;
+  const std::size_t g = task % pass.groups;
+  // Widths of d / groups rounded down or up: from 1 to kSumWidth.
+  const std::size_t first = g * pass.d / pass.groups;
+  double* sum = pass.into.sums.data() + c * pass.d + first;
+  switch ((g + 1) * pass.d / pass.groups - first) {
+    case 1: addCluster<1>(copies, slots, c, first, sum); break;
+    case 2: addCluster<2>(copies, slots, c, first, sum); break;
+    case 3: addCluster<3>(copies, slots, c, first, sum); break;
+    default: addCluster<kSumWidth>(copies, slots, c, first, sum);
+  }
+  if (g == 0) {
+    for (std::size_t slot = 0; slot < slots; ++slot) {
+      const int* start = copies.starts + slot * pass.startRow;
+      pass.into.counts[c] += start[c + 1] - start[c];
+    }
+  }
 }
 
 }  // namespace centroids

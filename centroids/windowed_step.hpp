@@ -20,11 +20,19 @@ struct Assignment;
 class WindowedStep {
  public:
   /// Fills `into`, whose counts and sums come in as zeros of the right sizes, and returns true;
-  /// false, having changed nothing, when there is no room for its copies of the points.
+  /// false, with `into` untouched, when there is no room for its copies of the points.
   bool run(WorkerPool& pool, Kernel kernel, const ObservationTable& points,
            std::span<const double* const> centres, Assignment& into);
 
  private:
+  struct Pass;  // what one run works on, and its sizes
+
+  void work(const Pass& pass, int thread);
+  void sumWindow(const Pass& pass, int window);
+  void assignWindow(const Pass& pass, int window, std::size_t* next);
+  void assignChunk(const Pass& pass, int chunk, std::size_t slot, std::size_t* next);
+  void sumTask(const Pass& pass, int window, std::size_t task);
+
   // The two halves of the copies: per chunk where each cluster's members start in its copy, and
   // the copies, the members' coordinates chunk by chunk, cluster by cluster; per thread the next
   // row of each cluster in its chunk.
