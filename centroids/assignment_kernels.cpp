@@ -28,7 +28,7 @@ namespace {
 constexpr int kLanes = ObservationTable::kLanes;
 
 // The points of block b that exist: kLanes, or fewer in the last block.
-int lanesOf(const ObservationTable& points, int b) { return points.pointsIn(b, b + 1); }
+int lanesOf(const ObservationTable& points, int b) { return std::min(kLanes, points.size() - b * kLanes); }
 
 void findNearestScalar(const ObservationTable& points, std::span<const double* const> centres, int firstBlock,
                        int endBlock, int* nearest) {
