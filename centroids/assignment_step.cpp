@@ -20,7 +20,7 @@ void addMembers(const ObservationTable& points, int firstBlock, int endBlock, As
   for (int b = firstBlock; b < endBlock; ++b) {
     const double* block = points.block(b);
     const int first = b * kLanes;
-    const int lanes = points.pointsIn(b, b + 1);
+    const int lanes = points.pointsInBlock(b);
     for (int l = 0; l < lanes; ++l) {
       const auto c = static_cast<std::size_t>(into.clusterOf[static_cast<std::size_t>(first + l)]);
       ++into.counts[c];

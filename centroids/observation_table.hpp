@@ -35,6 +35,9 @@ class ObservationTable {
   // Rounded up without count + kLanes - 1, which overflows for INT_MAX points.
   int blockCount() const { return count / kLanes + (count % kLanes != 0 ? 1 : 0); }
   const double* block(int b) const { return data.data() + static_cast<std::size_t>(b) * blockSize(); }
+  /// The points of block b: kLanes, fewer in the last block. (The bound kLanes lets the loops over
+  /// a block's points unroll.)
+  int pointsInBlock(int b) const { return std::min(kLanes, count - b * kLanes); }
   /// The points of blocks firstBlock to endBlock - 1: kLanes a block, fewer in the last one.
   int pointsIn(int firstBlock, int endBlock) const {
     // In 64 bits: endBlock * kLanes may pass INT_MAX by up to 7 when the points nearly reach it.

@@ -31,7 +31,7 @@ void addGroup(const ObservationTable& points, const std::vector<int>& clusterOf,
   for (int b = firstBlock; b < endBlock; ++b) {
     const double* block = points.block(b) + static_cast<std::ptrdiff_t>(firstCoordinate) * kLanes;
     const int* nearest = clusterOf.data() + static_cast<std::ptrdiff_t>(b) * kLanes;
-    const int lanes = points.pointsIn(b, b + 1);
+    const int lanes = points.pointsInBlock(b);
     for (int l = 0; l < lanes; ++l) {
       double* row = sums + static_cast<std::size_t>(nearest[l]) * static_cast<std::size_t>(w);
       for (int j = 0; j < w; ++j) row[j] = row[j] + block[j * kLanes + l];
@@ -54,7 +54,7 @@ struct PipelinedStep::Pass {
   std::size_t countRow;  // the length of a chunk's row of counts
   int groups;            // of coordinates
   std::size_t sumRow;    // the length of a group's rows of sums, one row of its width per cluster
-  std::atomic<int> nextChunk{0};
+  alignas(64) std::atomic<int> nextChunk{0};  // on a cache line of its own: every thread takes chunks
 
   int firstCoordinate(int g) const { return g * d / groups; }
   int width(int g) const { return firstCoordinate(g + 1) - firstCoordinate(g); }
