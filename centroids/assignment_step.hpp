@@ -29,7 +29,9 @@ struct Assignment {
 class AssignmentStep {
  public:
   /// The windowed step copies every point once more, which a few threads cannot hide: on the
-  /// benchmark file it takes longer than the pipeline up to about 8 threads, less on 15.
+  /// benchmark file the whole program took longer with it than with the pipeline on 2 threads
+  /// (medians 1.3 to 1.9 times as long), about as long on 8, 10 % less on 10 and 30 % less on 15
+  /// (bench/README.md).
   static constexpr int kWindowedThreads = 10;
 
   /// On the threads of `pool` (none: one thread), finding nearest centres with `kernel`.
