@@ -43,17 +43,35 @@ void addGroup(const ObservationTable& points, const std::vector<int>& clusterOf,
 
 // One run's inputs, and how its points and coordinates are split.
 struct PipelinedStep::Pass {
-  Kernel kernel;
+  Pass(Kernel kernel, const ObservationTable& points, std::span<const double* const> centres,
+       Assignment& into, int threads)
+      : kernel(kernel),
+        points(points),
+        centres(centres),
+        into(into),
+        blocks(points.blockCount()),
+        d(points.dimension()),
+        k(centres.size()),
+        chunks((blocks + kChunkBlocks - 1) / kChunkBlocks),
+        countRow(paddedRow<int>(k)),
+        // Each group is added by one thread at a time: as many groups as half the threads but at
+        // least two, up to one per coordinate. (On the benchmark file, four dimensions, that did
+        // best: the sums, not the search for nearest centres, set the pace; with a single group, 2
+        // and 3 threads waited on its one adding thread.)
+        groups(std::min(d, std::max(2, threads / 2))),
+        sumRow(paddedRow<double>(k * static_cast<std::size_t>((d + groups - 1) / groups))) {}
+
+  const Kernel kernel;
   const ObservationTable& points;
-  std::span<const double* const> centres;
+  const std::span<const double* const> centres;
   Assignment& into;
-  int blocks;
-  int d;
-  std::size_t k;
-  int chunks;            // of kChunkBlocks blocks, the last one shorter
-  std::size_t countRow;  // the length of a chunk's row of counts
-  int groups;            // of coordinates
-  std::size_t sumRow;    // the length of a group's rows of sums, one row of its width per cluster
+  const int blocks;
+  const int d;
+  const std::size_t k;
+  const int chunks;            // of kChunkBlocks blocks, the last one shorter
+  const std::size_t countRow;  // the length of a chunk's row of counts
+  const int groups;            // of coordinates
+  const std::size_t sumRow;    // the length of a group's rows of sums, one row of its width per cluster
   alignas(64) std::atomic<int> nextChunk{0};  // on a cache line of its own: every thread takes chunks
 
   int firstCoordinate(int g) const { return g * d / groups; }
@@ -62,24 +80,7 @@ struct PipelinedStep::Pass {
 
 void PipelinedStep::run(WorkerPool& pool, Kernel kernel, const ObservationTable& points,
                         std::span<const double* const> centres, Assignment& into) {
-  const int blocks = points.blockCount();
-  const int d = points.dimension();
-  // The coordinates split into groups, each added by one thread at a time: as many groups as half
-  // the threads but at least two, up to one per coordinate. (On the benchmark file, four
-  // dimensions, that did best: the sums, not the search for nearest centres, set the pace; with a
-  // single group, 2 and 3 threads waited on its one adding thread.)
-  const int groups = std::min(d, std::max(2, pool.size() / 2));
-  Pass pass{kernel,
-            points,
-            centres,
-            into,
-            blocks,
-            d,
-            centres.size(),
-            (blocks + kChunkBlocks - 1) / kChunkBlocks,
-            paddedRow<int>(centres.size()),
-            groups,
-            paddedRow<double>(centres.size() * static_cast<std::size_t>((d + groups - 1) / groups))};
+  Pass pass(kernel, points, centres, into, pool.size());
   reset(pass);
   pool.run(pool.size(), [&](int thread) { work(pass, thread); });
   collect(pass);

@@ -94,21 +94,42 @@ void waitUntil(const Ready& ready) {
 
 // One run's inputs, and how its points are split into chunks and windows and its sums into tasks.
 struct WindowedStep::Pass {
-  Kernel kernel;
+  Pass(Kernel kernel, const ObservationTable& points, std::span<const double* const> centres,
+       Assignment& into)
+      : kernel(kernel),
+        points(points),
+        centres(centres),
+        into(into),
+        blocks(points.blockCount()),
+        d(static_cast<std::size_t>(points.dimension())),
+        k(centres.size()),
+        // At least a quarter of k points, so that the starts of the clusters in a window's copies
+        // take no more room than the copies themselves, however many clusters there are.
+        chunkBlocks(
+            static_cast<int>(std::max<std::size_t>(kChunkBlocks, (k + 4 * kLanes - 1) / (4 * kLanes)))),
+        chunks(blocks / chunkBlocks + (blocks % chunkBlocks != 0 ? 1 : 0)),
+        windows(chunks / kWindowChunks + (chunks % kWindowChunks != 0 ? 1 : 0)),
+        startRow(paddedRow<int>(k + 1)),
+        nextRow(paddedRow<std::size_t>(k)),
+        chunkValues(static_cast<std::size_t>(chunkBlocks) * kLanes * d),
+        groups((d + kSumWidth - 1) / kSumWidth),
+        tasks(k * groups) {}
+
+  const Kernel kernel;
   const ObservationTable& points;
-  std::span<const double* const> centres;
+  const std::span<const double* const> centres;
   Assignment& into;
-  int blocks;
-  std::size_t d;
-  std::size_t k;
-  int chunkBlocks;  // blocks in a chunk, the last one shorter
-  int chunks;
-  int windows;                                 // of kWindowChunks chunks, the last one shorter
-  std::size_t startRow;                        // the length of a chunk's row of where each cluster starts
-  std::size_t nextRow;                         // the length of a thread's row of next positions
-  std::size_t chunkValues;                     // the length of a chunk's copies
-  std::size_t groups;                          // of up to kSumWidth coordinates
-  std::size_t tasks;                           // of the sums of a window: one per cluster and group
+  const int blocks;
+  const std::size_t d;
+  const std::size_t k;
+  const int chunkBlocks;  // blocks in a chunk, the last one shorter
+  const int chunks;
+  const int windows;                           // of kWindowChunks chunks, the last one shorter
+  const std::size_t startRow;                  // the length of a chunk's row of where each cluster starts
+  const std::size_t nextRow;                   // the length of a thread's row of next positions
+  const std::size_t chunkValues;               // the length of a chunk's copies
+  const std::size_t groups;                    // of up to kSumWidth coordinates
+  const std::size_t tasks;                     // of the sums of a window: one per cluster and group
   std::unique_ptr<WindowProgress[]> progress;  // one more than the windows
 
   int slotsOf(int w) const { return std::min(kWindowChunks, chunks - w * kWindowChunks); }
@@ -121,31 +142,7 @@ struct WindowedStep::Pass {
 
 bool WindowedStep::run(WorkerPool& pool, Kernel kernel, const ObservationTable& points,
                        std::span<const double* const> centres, Assignment& into) {
-  const int blocks = points.blockCount();
-  const auto d = static_cast<std::size_t>(points.dimension());
-  const auto k = centres.size();
-  // Chunks of at least a quarter of k points, so that the starts of the clusters in a window's
-  // copies take no more room than the copies themselves, however many clusters there are.
-  const int chunkBlocks =
-      static_cast<int>(std::max<std::size_t>(kChunkBlocks, (k + 4 * kLanes - 1) / (4 * kLanes)));
-  const int chunks = blocks / chunkBlocks + (blocks % chunkBlocks != 0 ? 1 : 0);
-  const std::size_t groups = (d + kSumWidth - 1) / kSumWidth;
-  Pass pass{kernel,
-            points,
-            centres,
-            into,
-            blocks,
-            d,
-            k,
-            chunkBlocks,
-            chunks,
-            chunks / kWindowChunks + (chunks % kWindowChunks != 0 ? 1 : 0),
-            paddedRow<int>(k + 1),
-            paddedRow<std::size_t>(k),
-            static_cast<std::size_t>(chunkBlocks) * kLanes * d,
-            groups,
-            k * groups,
-            nullptr};
+  Pass pass(kernel, points, centres, into);
   try {
     chunkStarts.resize(2 * static_cast<std::size_t>(kWindowChunks) * pass.startRow);
     byCluster.resize(2 * static_cast<std::size_t>(kWindowChunks) * pass.chunkValues);
