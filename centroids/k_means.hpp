@@ -30,8 +30,10 @@ struct PassRecord {
 /// The method's state and its steps: assignPoints, nearestCluster, squaredDistance and
 /// updateCentres are the textbook steps of a pass. run makes its passes through an AssignmentStep,
 /// which gives every point the cluster nearestCluster gives it and adds each cluster's members in
-/// member order, so that its passes are those of assignPoints and updateCentres bit for bit
-/// (test AssignmentStep.EqualsNearestClusterAndTheSumsInMemberOrder).
+/// member order as updateCentres does (shown by the test
+/// AssignmentStep.EqualsNearestClusterAndTheSumsInMemberOrder), and lists the members once, after
+/// the last pass. So its passes are those of assignPoints and updateCentres, bit for bit (test
+/// KMeans.RunMakesThePassesOfAssignPointsAndUpdateCentresOnAnyNumberOfThreads).
 class KMeans {
  public:
   static constexpr int kMaxPasses = 999;
