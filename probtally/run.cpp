@@ -30,18 +30,13 @@ void waitIfAsked(const Settings& settings, std::istream& in, std::ostream& out) 
   out << code << std::flush;
 }
 
-/// A word of the command line as the programs' GBK text: typed in UTF-8 in UTF-8 mode.
-std::string argumentText(std::string_view word) {
-  return common::textMode() == common::TextMode::kUtf8 ? common::toGbkText(word) : std::string(word);
-}
-
 /// The run the command line asks for: on a table for a FILE operand or a table option, else the
 /// weather file's.
 int runAsAsked(const Settings& settings, common::Console& console, const common::Options& options) {
   const common::Steps steps = options.stepsOn(console.out);
   TableOptions table;
-  if (const auto name = options.word("--class")) table.classColumn = argumentText(*name);
-  if (const auto names = options.word("--ignore")) table.ignored = argumentText(*names);
+  if (const auto name = options.word("--class")) table.classColumn = common::argumentText(*name);
+  if (const auto names = options.word("--ignore")) table.ignored = common::argumentText(*names);
   table.laplace = options.flag("--laplace");
   std::optional<std::filesystem::path> test;
   if (const auto file = options.word("--test")) test = std::filesystem::path(std::string(*file));
