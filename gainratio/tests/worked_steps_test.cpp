@@ -176,6 +176,40 @@ TEST(WorkedSteps, RemovingTheStepLinesGivesThePlainRun) {
   }
 }
 
+TEST(WorkedSteps, ANearTieIsShownWithTheDigitsThatDecideIt) {
+  // Seed 17, second tree, the node petal width = 1.8: nine rows, one of class 2. Each of sepal
+  // length, sepal width and petal length cuts them into seven groups of 2, 2, 1, 1, 1, 1, 1 rows,
+  // the class-2 row sharing a group of 2: the same H, E = 2/9 ln 2 = 0.154033 and split information,
+  // so the same ratio to six digits, 0.103114. The groups come in another order for each attribute,
+  // so the split information is summed in another order and the last bit differs: sepal width
+  // scores 0.10311433403252246, the others 0.10311433403252245 (the digits of an independent
+  // re-computation in Python with the same double operations, as tests/golden/reference_run.py
+  // does), and sepal width, though not the first, wins by one step of the doubles.
+  std::ostringstream out;
+  run(out, 17u, common::Steps(&out));
+  const std::vector<std::string> steps = linesOf(out.str(), true);
+  const auto node =
+      std::find(steps.begin(), steps.end(), "| repetition 1: 120 training rows drawn, 30 test rows left");
+  ASSERT_NE(node, steps.end());
+  const auto choice = std::find_if(node, steps.end(), [](const std::string& line) {
+    return line.starts_with("|   split on sepal width (largest gain ratio): 7 branches");
+  });
+  ASSERT_NE(choice, steps.end());
+  EXPECT_EQ(*(choice - 4), "| node petal width = 1.8: 9 rows, class counts 0/1/8, H 0.348832");
+  EXPECT_EQ(std::vector<std::string>(choice + 1, choice + 3),
+            (std::vector<std::string>{"|   near tie: sepal width 0.10311433403252246 against sepal length "
+                                      "0.10311433403252245, equal to six digits; the larger by 1 ulp wins",
+                                      "|   near tie: sepal width 0.10311433403252246 against petal length "
+                                      "0.10311433403252245, equal to six digits; the larger by 1 ulp wins"}));
+  EXPECT_FALSE((choice + 3)->starts_with("|   near tie")) << "sepal length and petal length are equal";
+
+  // Exact equals are no near tie: the first of them wins, as the choice line says.
+  std::ostringstream unseeded;
+  run(unseeded, std::nullopt, common::Steps(&unseeded));
+  for (const std::string& line : linesOf(unseeded.str(), true))
+    EXPECT_FALSE(line.starts_with("|   near tie")) << line;
+}
+
 TEST(WorkedSteps, TheIrisRunShowsItsRootRatiosRulesAndEveryTestRow) {
   std::ostringstream out;
   run(out, std::nullopt, common::Steps(&out));
