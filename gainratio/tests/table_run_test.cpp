@@ -157,7 +157,9 @@ TEST(TableRun, RepetitionsAreCountedAndAveragedOverTheirNumber) {
   double nodes = 0;
   int repetitions = 0;
   for (const std::string& line : lines) {
-    if (line.starts_with("次数:")) EXPECT_EQ(line, "次数:" + std::to_string(repetitions++));
+    if (line.starts_with("次数:")) {
+      EXPECT_EQ(line, "次数:" + std::to_string(repetitions++));
+    }
     if (line.starts_with("nodenumber:")) nodes += std::stod(line.substr(11));
   }
   EXPECT_EQ(repetitions, 3);
