@@ -1,9 +1,12 @@
 // Gain-ratio tree growing: the ratio itself, path subsets, purity, attribute choice, expansion.
+// Every ordering uses sortByKey: only the order of the keys matters to the tree.
 #include "gain_ratio_tree.hpp"
 
 #include <cassert>
 #include <cmath>
 #include <cstddef>
+
+#include "key_sort.hpp"
 
 namespace gainratio {
 
@@ -41,7 +44,7 @@ void addChildren(TreeGrower& grower, TreeNode& node) {
   const auto slot = static_cast<std::size_t>(node.splitAttribute);
   const auto column = static_cast<std::size_t>(attributeColumn(node.splitAttribute));
   std::vector<SampleRow> rows = grower.pathSubset(node);
-  sortRows(rows, attributeColumn(node.splitAttribute));
+  sortByKey(rows, attributeColumn(node.splitAttribute));
   for (std::size_t start = 0, end = 0; start < rows.size(); start = end) {
     end = runEnd(rows, start, column);
     const double value = rows[start][column];
@@ -63,7 +66,7 @@ void addChildren(TreeGrower& grower, TreeNode& node) {
 double classEntropy(std::span<SampleRow> rows, RowShape shape) {
   const double count = static_cast<double>(rows.size());
   const auto column = static_cast<std::size_t>(shape.classColumn());
-  sortRows(rows, shape.classColumn());
+  sortByKey(rows, shape.classColumn());
   double h = 0.0;
   for (std::size_t start = 0, end = 0; start < rows.size(); start = end) {
     end = runEnd(rows, start, column);
@@ -80,7 +83,7 @@ GainRatioTerms gainRatioTerms(std::span<SampleRow> rows, int attribute, RowShape
   const double h = classEntropy(rows, shape);
 
   // Split information and expected entropy, over the groups of equal attribute value.
-  sortRows(rows, attributeColumn(attribute));
+  sortByKey(rows, attributeColumn(attribute));
   double splitInfo = 0.0;
   double expected = 0.0;
   for (std::size_t start = 0, end = 0; start < rows.size(); start = end) {
@@ -105,11 +108,11 @@ double gainRatio(std::span<SampleRow> rows, int attribute, RowShape shape) {
 
 std::vector<SampleRow> TreeGrower::pathSubset(const TreeNode& node) {
   assert(node.onPath.size() == static_cast<std::size_t>(shape.attributeCount));
-  sortRows(trainingSet, 0);
+  sortByKey(trainingSet, 0);
   std::vector<SampleRow> subset;
   for (const SampleRow& row : trainingSet) {
     bool selected = true;
-    for (int a = 0; a < shape.attributeCount; ++a) {
+    for (int a = 0; a < shape.attributeCount && selected; ++a) {
       const auto slot = static_cast<std::size_t>(a);
       if (node.onPath[slot] && row[static_cast<std::size_t>(attributeColumn(a))] != node.pathValue[slot]) {
         selected = false;
