@@ -22,8 +22,8 @@ std::string checkShare(std::string_view text) {
 const common::ProgramInfo kProgramInfo{
     .name = "gainratio",
     .summary =
-        "Grows decision trees by the gain ratio on the built-in Iris data (two random 120/30 splits) or on "
-        "a table of your own.",
+        "Grows gain-ratio decision trees on the built-in Iris data or on a table of your own, and tests "
+        "them.",
     .details =
         "The 150 samples of the Iris flower data set are built into the program: sepal length, sepal\n"
         "width, petal length and petal width in cm, and the class (1 setosa, 2 versicolor, 3 virginica).\n"
@@ -68,16 +68,20 @@ const common::ProgramInfo kProgramInfo{
         "with its own branch, as in the built-in table (no thresholds); the values of any other column\n"
         "are its cells as written, their branches in order of first appearance. A missing value ? is a\n"
         "value of its own (in a column of numbers it comes after every number); a row whose class is ?\n"
-        "is refused. Classes are taken as written, in order of first appearance. Each repetition draws\n"
-        "S x rows training rows (--train-share S, default 0.8, rounded to the nearest row, halves up)\n"
-        "the way the built-in run draws, so the built-in table written as a CSV file with a header row\n"
-        "gives the classic sets, rates and node counts for the same seed. --repetitions N (1 to 1000,\n"
-        "default 2) repeats it N times. The listing writes numbers in the default format (5.0 as 5) and\n"
-        "other values as written, and each repetition's result lines are followed by the accuracy line\n"
-        "and confusion matrix that every classifier of the suite prints. A file that cannot be read or a\n"
-        "table that cannot be used is one line on standard error and status 1, with nothing computed: a\n"
-        "class column of one class, no attribute left, more than 32768 rows (a draw takes rand() %\n"
-        "rows), or a share that leaves no row for training or none for testing.\n"
+        "is refused. Classes are taken as written, in order of first appearance.\n"
+        "\n"
+        "Each repetition draws S x rows training rows (--train-share S, default 0.8; rounded to the\n"
+        "nearest row, halves up) the way the built-in run draws, so the built-in table written as a CSV\n"
+        "file with a row of column names gives the classic run's sets, rates and node counts for the same\n"
+        "seed; --repetitions N (1 to 1000, default 2) sets the number of repetitions. The listing writes\n"
+        "numbers in the default format (5.0 as 5) and other values as written; each repetition's result\n"
+        "lines are followed by the accuracy line and confusion matrix that every classifier of the suite\n"
+        "prints (actual classes as rows, predicted ones as columns).\n"
+        "\n"
+        "A file that cannot be read, or a table that cannot be used, is one line on standard error and\n"
+        "status 1, with nothing computed: a class column of one class, no attribute left, more than\n"
+        "32768 rows (a draw takes rand() % rows), or a share that leaves no row for training or none for\n"
+        "testing.\n"
         "\n"
         "With --steps, lines starting with \"| \" show the working where it happens: first the formulas\n"
         "above, in nats; for each node of a tree (in the order it was grown, before the listing of the\n"
