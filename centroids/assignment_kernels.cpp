@@ -1,7 +1,6 @@
 // The assignment kernels: point by point, SSE2 (two points per register) and AVX (four).
 #include "assignment_kernels.hpp"
 
-#include <algorithm>
 #include <cstddef>
 
 // SSE2 is there on every x86-64 compiler; AVX is chosen at run time where g++ or clang can build
@@ -27,15 +26,12 @@ namespace {
 
 constexpr int kLanes = ObservationTable::kLanes;
 
-// The points of block b that exist: kLanes, or fewer in the last block.
-int lanesOf(const ObservationTable& points, int b) { return std::min(kLanes, points.size() - b * kLanes); }
-
 void findNearestScalar(const ObservationTable& points, std::span<const double* const> centres, int firstBlock,
                        int endBlock, int* nearest) {
   const int d = points.dimension();
   for (int b = firstBlock; b < endBlock; ++b) {
     const double* block = points.block(b);
-    for (int l = 0; l < lanesOf(points, b); ++l) {
+    for (int l = 0; l < points.pointsInBlock(b); ++l) {
       double best = 0.0;
       int result = 0;
       for (std::size_t c = 0; c < centres.size(); ++c) {
@@ -63,7 +59,7 @@ void findNearestScalar(const ObservationTable& points, std::span<const double* c
 void storeNearest(const ObservationTable& points, int b, int firstBlock, const double* numbers,
                   int* nearest) {
   int* out = nearest + (b - firstBlock) * kLanes;
-  for (int l = 0; l < lanesOf(points, b); ++l) out[l] = static_cast<int>(numbers[l]);
+  for (int l = 0; l < points.pointsInBlock(b); ++l) out[l] = static_cast<int>(numbers[l]);
 }
 
 #if CENTROIDS_SSE2

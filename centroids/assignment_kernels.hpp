@@ -18,7 +18,8 @@ bool supports(Kernel kernel);
 Kernel fastestKernel();
 
 /// For each point of blocks firstBlock to endBlock - 1 of `points`, writes the number of its
-/// nearest centre to nearest[point - firstBlock * kLanes]. centres[c] holds the coordinates of
+/// nearest centre to nearest[point - firstBlock * kLanes]: the number KMeans::nearestCluster gives
+/// (the AssignmentStep tests compare them for every kernel). centres[c] holds the coordinates of
 /// centre c. The distance is the sum over j of (point [j] - centre [j])^2, added in coordinate order
 /// from 0.0; a later centre wins only when strictly nearer, so ties go to the lower number. Every
 /// kernel does exactly this arithmetic, without fused operations, and gives the same numbers.

@@ -7,11 +7,7 @@
 namespace centroids {
 
 KMeans::KMeans(int k, const ObservationTable& points)
-    : clusterCount(k),
-      points(points),
-      clusters(static_cast<std::size_t>(k)),
-      counts(static_cast<std::size_t>(k), 0),  // no members yet: updateCentres moves nothing
-      kernel(fastestKernel()) {
+    : clusterCount(k), points(points), clusters(static_cast<std::size_t>(k)) {
   assert(points.size() >= k && k >= 1 && points.dimension() >= 1);
 }
 
@@ -19,25 +15,19 @@ void KMeans::initialise() {
   for (int i = 0; i < clusterCount; ++i) points.copyPoint(i, clusters[static_cast<std::size_t>(i)].centre);
 }
 
-void KMeans::run(const std::function<void(const PassRecord&)>& afterPass) {
+void KMeans::run(AssignmentStep& step, const std::function<void(const PassRecord&)>& afterPass) {
+  std::vector<const double*> centres;
+  for (const Cluster& c : clusters) centres.push_back(c.centre.values.get());
   iterationCount = 0;
   bool converged = false;
   std::vector<int> previous;  // the assignment of the pass before, when someone follows the passes
   while (!converged && iterationCount < kMaxPasses) {
-    // Assign every point to its nearest centre (without the member lists, which only the
-    // report needs), then move every centre to the mean of its members.
-    assignNearest();
-    PassRecord record{iterationCount + 1, 0, 0.0, {}};
-    if (afterPass) {
-      for (int i = 0; i < points.size(); ++i) {
-        const int c = assignment[static_cast<std::size_t>(i)];
-        if (previous.empty() || previous[static_cast<std::size_t>(i)] != c) ++record.changedPoints;
-        record.squaredDistanceSum = record.squaredDistanceSum + squaredDistance(i, c);
-      }
-      record.memberCounts = counts;
-      previous = assignment;
-    }
-    converged = updateCentres();
+    // Assign every point to its nearest centre, adding up each cluster's members as they come
+    // (the member lists, which only the report needs, wait for the end), then move every centre
+    // to the mean of its members.
+    step.run(points, centres, last);
+    const PassRecord record = afterPass ? recordPass(iterationCount + 1, previous) : PassRecord{};
+    converged = moveCentres(last.sums, last.counts);
     ++iterationCount;
     if (afterPass) afterPass(record);
   }
@@ -69,53 +59,60 @@ int KMeans::nearestCluster(int i) const {
 }
 
 void KMeans::assignPoints() {
-  assignNearest();
-  collectMembers();
+  for (Cluster& c : clusters) c.members.clear();
+  for (int i = 0; i < points.size(); ++i)
+    clusters[static_cast<std::size_t>(nearestCluster(i))].members.push_back(i);
 }
 
-void KMeans::useKernel(Kernel choice) {
-  assert(supports(choice));
-  kernel = choice;
+bool KMeans::updateCentres() {
+  const auto d = static_cast<std::size_t>(points.dimension());
+  std::vector<double> sums(clusters.size() * d, 0.0);
+  std::vector<int> counts;
+  for (std::size_t c = 0; c < clusters.size(); ++c) {
+    for (const int x : clusters[c].members) {
+      for (std::size_t j = 0; j < d; ++j)
+        sums[c * d + j] = sums[c * d + j] + points.value(x, static_cast<int>(j));
+    }
+    counts.push_back(clusters[c].memberCount());
+  }
+  return moveCentres(sums, counts);
 }
 
-void KMeans::useThreads(int count) {
-  assert(count >= 1);
-  pool.reset();
-  if (count > 1) pool = std::make_unique<WorkerPool>(count);
-  if (pool && pool->size() == 1) pool.reset();  // no worker could be started
+bool KMeans::moveCentres(const std::vector<double>& sums, const std::vector<int>& counts) {
+  // A cluster without members keeps its centre (no 0 / 0).
+  const auto d = static_cast<std::size_t>(points.dimension());
+  bool unchanged = true;
+  for (std::size_t c = 0; c < clusters.size(); ++c) {
+    if (counts[c] == 0) continue;
+    PointVector& centre = clusters[c].centre;
+    const auto count = static_cast<double>(counts[c]);
+    for (std::size_t j = 0; j < d; ++j) {
+      const double mean = sums[c * d + j] / count;
+      if (mean != centre.values[j]) {
+        unchanged = false;
+        centre.values[j] = mean;
+      }
+    }
+  }
+  return unchanged;
 }
 
-void KMeans::assignNearest() {
-  std::vector<const double*> centres;
-  for (const Cluster& c : clusters) centres.push_back(c.centre.values.get());
-  assignmentStep.run(kernel, pool.get(), points, centres, assignment, sums, counts);
+PassRecord KMeans::recordPass(int pass, std::vector<int>& previous) const {
+  PassRecord record{pass, 0, 0.0, last.counts};
+  for (int i = 0; i < points.size(); ++i) {
+    const int c = last.clusterOf[static_cast<std::size_t>(i)];
+    if (previous.empty() || previous[static_cast<std::size_t>(i)] != c) ++record.changedPoints;
+    record.squaredDistanceSum = record.squaredDistanceSum + squaredDistance(i, c);
+  }
+  previous = last.clusterOf;
+  return record;
 }
 
 void KMeans::collectMembers() {
   for (Cluster& c : clusters) c.members.clear();
   for (int i = 0; i < points.size(); ++i) {
-    clusters[static_cast<std::size_t>(assignment[static_cast<std::size_t>(i)])].members.push_back(i);
+    clusters[static_cast<std::size_t>(last.clusterOf[static_cast<std::size_t>(i)])].members.push_back(i);
   }
-}
-
-bool KMeans::updateCentres() {
-  // Move each centre to the mean of its members, summed by assignNearest; a cluster without
-  // members keeps its centre (no 0 / 0).
-  const auto d = static_cast<std::size_t>(points.dimension());
-  bool unchanged = true;
-  for (std::size_t c = 0; c < clusters.size(); ++c) {
-    if (counts[c] == 0) continue;
-    Cluster& cluster = clusters[c];
-    const auto count = static_cast<double>(counts[c]);
-    for (std::size_t j = 0; j < d; ++j) {
-      const double mean = sums[c * d + j] / count;
-      if (mean != cluster.centre.values[j]) {
-        unchanged = false;
-        cluster.centre.values[j] = mean;
-      }
-    }
-  }
-  return unchanged;
 }
 
 }  // namespace centroids

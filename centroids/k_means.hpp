@@ -4,14 +4,11 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <vector>
 
-#include "assignment_kernels.hpp"
 #include "assignment_step.hpp"
 #include "observation_table.hpp"
 #include "point_vector.hpp"
-#include "worker_pool.hpp"
 
 namespace centroids {
 
@@ -30,6 +27,13 @@ struct PassRecord {
   std::vector<int> memberCounts;  // per cluster, in this pass's assignment
 };
 
+/// The method's state and its steps: assignPoints, nearestCluster, squaredDistance and
+/// updateCentres are the textbook steps of a pass. run makes its passes through an AssignmentStep,
+/// which gives every point the cluster nearestCluster gives it and adds each cluster's members in
+/// member order as updateCentres does (shown by the test
+/// AssignmentStep.EqualsNearestClusterAndTheSumsInMemberOrder), and lists the members once, after
+/// the last pass. So its passes are those of assignPoints and updateCentres, bit for bit (test
+/// KMeans.RunMakesThePassesOfAssignPointsAndUpdateCentresOnAnyNumberOfThreads).
 class KMeans {
  public:
   static constexpr int kMaxPasses = 999;
@@ -39,10 +43,10 @@ class KMeans {
 
   /// Cluster i starts at observation i.
   void initialise();
-  /// Passes of assignPoints and updateCentres until a pass moves no centre, at most kMaxPasses.
-  /// The members are those of the last pass's assignment. `afterPass`, when given, is called at
-  /// the end of every pass (the centres then are the updated ones).
-  void run(const std::function<void(const PassRecord&)>& afterPass = {});
+  /// Passes of the assignment (through `step`) and the centre update until a pass moves no centre,
+  /// at most kMaxPasses. The members are those of the last pass's assignment. `afterPass`, when
+  /// given, is called at the end of every pass (the centres then are the updated ones).
+  void run(AssignmentStep& step, const std::function<void(const PassRecord&)>& afterPass = {});
 
   /// Every observation joins its nearestCluster; members come out in ascending order.
   void assignPoints();
@@ -50,23 +54,10 @@ class KMeans {
   int nearestCluster(int i) const;
   /// The sum over j of (point i [j] - centre c [j])^2, added in coordinate order from 0.0.
   double squaredDistance(int i, int c) const;
-  /// Moves each centre to the mean of the members of the last assignment (their sum in member
-  /// order, then one division per coordinate). A cluster without members keeps its centre.
-  /// True when no centre moved.
+  /// Moves each centre to the mean of its members (their sum in member order from 0.0, then one
+  /// division per coordinate). A cluster without members keeps its centre. True when no centre
+  /// moved.
   bool updateCentres();
-
-  /// The kernel of the assignment; the fastest supported one unless chosen here.
-  void useKernel(Kernel choice);
-  Kernel kernelInUse() const { return kernel; }
-  /// The threads of the assignment and the sums (1 unless chosen here). Every count gives the
-  /// same assignment and bit for bit the same centres: each point's nearest centre depends only
-  /// on the point, and each centre's sum still adds its members one by one in ascending order.
-  void useThreads(int count);
-  int threadsInUse() const { return pool ? pool->size() : 1; }
-  /// Where the threaded assignment step adds the time of its phases (for the benchmark).
-  void recordStepTimes(StepTimes* into) { assignmentStep.recordTimes(into); }
-  /// The threads of the passes (none on one thread), for other work of the run.
-  WorkerPool* workers() const { return pool.get(); }
 
   const Cluster& cluster(int j) const { return clusters[static_cast<std::size_t>(j)]; }
   int passes() const { return iterationCount; }
@@ -74,22 +65,19 @@ class KMeans {
   bool converged() const { return hasConverged; }
 
  private:
-  // The assignment of assignPoints, kept only in `assignment`, with each cluster's member sum.
-  void assignNearest();
-  void collectMembers();  // the member lists of that assignment
+  // Moves each centre with members to sums / counts (rows of d per cluster); true when none moved.
+  bool moveCentres(const std::vector<double>& sums, const std::vector<int>& counts);
+  // What the pass `pass` did by its assignment `last`, against the assignment of the pass before
+  // (none before pass 1), which it then replaces.
+  PassRecord recordPass(int pass, std::vector<int>& previous) const;
+  void collectMembers();  // the member lists of `last`
 
   int clusterCount;
   const ObservationTable& points;
   std::vector<Cluster> clusters;
   int iterationCount = 0;
   bool hasConverged = false;
-  std::vector<int> assignment;  // the cluster of each observation, from the last assignPoints
-  std::vector<double> sums;     // k rows of d: the members' coordinates added in member order
-  std::vector<int> counts;      // members per cluster
-  Kernel kernel;
-  std::unique_ptr<WorkerPool> pool;  // none: one thread
-
-  AssignmentStep assignmentStep;  // with its scratch from pass to pass
+  Assignment last;  // what the assignment step of the last pass of run found
 };
 
 }  // namespace centroids

@@ -13,7 +13,7 @@
 #include <system_error>
 
 #include "common/characters.hpp"
-#include "message.hpp"
+#include "common/text_template.hpp"
 #include "texts.hpp"
 
 namespace centroids {
@@ -86,18 +86,39 @@ const std::string kLongestWord = std::to_string(WordReader::kBufferBytes - 1);
 // Reads one of n, d, k: a whole number of at least 1.
 int readCount(WordReader& words, const char* name) {
   const std::string_view word = words.next();
-  if (word.empty() && !words.tooLong()) throw ObservationError(fillFields(text::kEndsBefore, {name}));
-  if (words.tooLong()) throw ObservationError(fillFields(text::kCountTooLong, {name, kLongestWord}));
+  if (word.empty() && !words.tooLong()) throw ObservationError(common::fillFields(text::kEndsBefore, {name}));
+  if (words.tooLong()) throw ObservationError(common::fillFields(text::kCountTooLong, {name, kLongestWord}));
   int value = 0;
   const CountWord kind = parseCount(word, value);
-  if (kind == CountWord::kNotWhole) throw ObservationError(fillFields(text::kNotWholeNumber, {name}));
-  if (kind == CountWord::kTooLarge) throw ObservationError(fillFields(text::kTooLarge, {name}));
-  if (value < 1) throw ObservationError(fillFields(text::kNotPositive, {name}));
+  if (kind == CountWord::kNotWhole) throw ObservationError(common::fillFields(text::kNotWholeNumber, {name}));
+  if (kind == CountWord::kTooLarge) throw ObservationError(common::fillFields(text::kTooLarge, {name}));
+  if (value < 1) throw ObservationError(common::fillFields(text::kNotPositive, {name}));
   return value;
 }
 
 std::string noMemoryMessage(int n, int d) {
-  return fillFields(text::kNoMemory, {std::to_string(n), std::to_string(d)});
+  return common::fillFields(text::kNoMemory, {std::to_string(n), std::to_string(d)});
+}
+
+// Reads coordinate j of point i (both from 0) of the `coordinates` that the counts promise.
+double readCoordinate(WordReader& words, int i, int j, int d, std::uint64_t coordinates) {
+  const std::string_view word = words.next();
+  if (word.empty() && !words.tooLong()) {
+    const std::uint64_t read = std::uint64_t(i) * std::uint64_t(d) + std::uint64_t(j);
+    throw ObservationError(
+        common::fillFields(text::kEndsAfter, {std::to_string(read), std::to_string(coordinates)}));
+  }
+  const std::optional<double> value = words.tooLong() ? std::nullopt : parseCoordinate(word);
+  if (!value) {
+    const std::string line = std::to_string(words.line());
+    const std::string coordinate = std::to_string(j + 1);
+    const std::string number = std::to_string(i + 1);
+    throw ObservationError(
+        words.tooLong()
+            ? common::fillFields(text::kCoordinateTooLong, {line, coordinate, number, kLongestWord})
+            : common::fillFields(text::kNotNumber, {line, coordinate, number}));
+  }
+  return *value;
 }
 
 }  // namespace
@@ -108,7 +129,7 @@ Observations readObservations(std::istream& in) {
   const int d = readCount(words, text::kDimension);
   const int k = readCount(words, text::kNumberOfClusters);
   if (k > n) {
-    throw ObservationError(fillFields(text::kMoreClusters, {std::to_string(k), std::to_string(n)}));
+    throw ObservationError(common::fillFields(text::kMoreClusters, {std::to_string(k), std::to_string(n)}));
   }
   // n × d < 2^62 always fits 64 bits; the bytes of n × d doubles (with the last block's padding)
   // must also fit the address space. Storage grows only as coordinates actually arrive: a point
@@ -126,24 +147,7 @@ Observations readObservations(std::istream& in) {
     std::vector<double> point;  // the coordinates of point i read so far
     for (int i = 0; i < n; ++i) {
       point.clear();
-      for (int j = 0; j < d; ++j) {
-        const std::string_view word = words.next();
-        if (word.empty() && !words.tooLong()) {
-          const std::uint64_t read = std::uint64_t(i) * std::uint64_t(d) + std::uint64_t(j);
-          throw ObservationError(
-              fillFields(text::kEndsAfter, {std::to_string(read), std::to_string(coordinates)}));
-        }
-        const std::optional<double> value = words.tooLong() ? std::nullopt : parseCoordinate(word);
-        if (!value) {
-          const std::string line = std::to_string(words.line());
-          const std::string coordinate = std::to_string(j + 1);
-          const std::string number = std::to_string(i + 1);
-          throw ObservationError(
-              words.tooLong() ? fillFields(text::kCoordinateTooLong, {line, coordinate, number, kLongestWord})
-                              : fillFields(text::kNotNumber, {line, coordinate, number}));
-        }
-        point.push_back(*value);
-      }
+      for (int j = 0; j < d; ++j) point.push_back(readCoordinate(words, i, j, d, coordinates));
       result.points.addPoint();
       for (int j = 0; j < d; ++j) result.points.set(i, j, point[static_cast<std::size_t>(j)]);
     }

@@ -1,7 +1,9 @@
 // ObservationTable: the observations, stored so that a pass can work on eight points at once.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "point_vector.hpp"
@@ -33,6 +35,15 @@ class ObservationTable {
   // Rounded up without count + kLanes - 1, which overflows for INT_MAX points.
   int blockCount() const { return count / kLanes + (count % kLanes != 0 ? 1 : 0); }
   const double* block(int b) const { return data.data() + static_cast<std::size_t>(b) * blockSize(); }
+  /// The points of block b: kLanes, fewer in the last block. (The bound kLanes lets the loops over
+  /// a block's points unroll.)
+  int pointsInBlock(int b) const { return std::min(kLanes, count - b * kLanes); }
+  /// The points of blocks firstBlock to endBlock - 1: kLanes a block, fewer in the last one.
+  int pointsIn(int firstBlock, int endBlock) const {
+    // In 64 bits: endBlock * kLanes may pass INT_MAX by up to 7 when the points nearly reach it.
+    return static_cast<int>(std::min<std::int64_t>(std::int64_t{endBlock} * kLanes, count)) -
+           firstBlock * kLanes;
+  }
 
  private:
   std::size_t blockSize() const { return static_cast<std::size_t>(dims) * kLanes; }

@@ -1,22 +1,15 @@
 // The report of the clusters and the --steps lines of the passes.
 #include "report.hpp"
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
-#include "message.hpp"
+#include "common/text_template.hpp"
+#include "member_lines.hpp"
 #include "texts.hpp"
 
 namespace centroids {
 
 namespace {
-
-// The threaded report: member lines per piece, and pieces per thread in a window.
-constexpr std::size_t kPieceMembers = 4096;
-constexpr std::size_t kPiecesPerThread = 2;
-// The most coordinates a threaded report formats per point; beyond, it prints on one thread.
-constexpr int kMaxPieceDimension = 256;
 
 // "1 point", "2 points".
 std::string counted(int count, const char* one, const char* many) {
@@ -38,47 +31,27 @@ void printCentreStep(const common::Steps& steps, const KMeans& kMeans, int j, co
 
 void printReport(std::ostream& out, const KMeans& kMeans, int clusterCount, const ObservationTable& points,
                  WorkerPool* pool) {
-  const bool threaded = pool != nullptr && pool->size() > 1 && printsGeneralSixDigits(out) &&
-                        points.dimension() <= kMaxPieceDimension;
-  const int d = points.dimension();
-  std::vector<std::string> pieces(threaded ? static_cast<std::size_t>(pool->size()) * kPiecesPerThread : 0);
-  PointVector member;
   for (int j = 0; j < clusterCount; ++j) {
     const Cluster& cluster = kMeans.cluster(j);
-    out << fillFields(text::kClusterHeading, {std::to_string(j + 1)}) << '\n';
+    out << common::fillFields(text::kClusterHeading, {std::to_string(j + 1)}) << '\n';
     out << text::kCentreLabel;
     printPoint(out, cluster.centre);
     out << '\n';
-    if (threaded) {
-      // Pieces of kPieceMembers member lines, as many at a time as `pieces` holds.
-      const std::size_t count = cluster.members.size();
-      const std::size_t window = pieces.size() * kPieceMembers;
-      for (std::size_t first = 0; first < count; first += window) {
-        const std::size_t inWindow = std::min(window, count - first);
-        const auto used = static_cast<int>((inWindow + kPieceMembers - 1) / kPieceMembers);
-        pool->run(used, [&](int p) {
-          std::string& text = pieces[static_cast<std::size_t>(p)];
-          text.clear();
-          const std::size_t begin = first + static_cast<std::size_t>(p) * kPieceMembers;
-          const std::size_t end = std::min(begin + kPieceMembers, count);
-          double coordinates[kMaxPieceDimension];
-          for (std::size_t m = begin; m < end; ++m) {
-            const int x = cluster.members[m];
-            for (int c = 0; c < d; ++c) coordinates[c] = points.value(x, c);
-            appendPoint(text, coordinates, d);
-            text += '\n';
-          }
-        });
-        for (int p = 0; p < used; ++p) out << pieces[static_cast<std::size_t>(p)];
-      }
+    if (pool != nullptr && printsMembersOnThreads(out, cluster.members.size(), *pool)) {
+      printMembersOnThreads(out, cluster.members, points, *pool);
     } else {
-      for (const int x : cluster.members) {
-        points.copyPoint(x, member);
-        printPoint(out, member);
-        out << '\n';
-      }
+      printMembers(out, cluster.members, points);
     }
     out << std::endl;
+  }
+}
+
+void printMembers(std::ostream& out, const std::vector<int>& members, const ObservationTable& points) {
+  PointVector member;
+  for (const int x : members) {
+    points.copyPoint(x, member);
+    printPoint(out, member);
+    out << '\n';
   }
 }
 

@@ -2,17 +2,23 @@
 #pragma once
 
 #include <ostream>
+#include <vector>
 
 #include "common/steps.hpp"
 #include "k_means.hpp"
+#include "observation_table.hpp"
+#include "worker_pool.hpp"
 
 namespace centroids {
 
-/// One block per cluster: "---- 第j个聚类 ----", "聚类中心：" and the centre, one line per member,
-/// and an empty line, flushed. With `pool`, the member lines are formatted on its threads, a
-/// window of pieces at a time, and written in order: the same bytes.
+/// One block per cluster: "---- 第j个聚类 ----", "聚类中心：" and the centre, printMembers, and an
+/// empty line, flushed. With `pool`, a large cluster's member lines may be formatted on its
+/// threads (printMembersOnThreads): the same bytes.
 void printReport(std::ostream& out, const KMeans& kMeans, int clusterCount, const ObservationTable& points,
                  WorkerPool* pool = nullptr);
+
+/// One line per member, in the order given: the point as printPoint writes it.
+void printMembers(std::ostream& out, const std::vector<int>& members, const ObservationTable& points);
 
 /// The starting centres, one line each, under a line that says where they come from.
 void printStartSteps(const common::Steps& steps, const KMeans& kMeans, int clusterCount);

@@ -1,16 +1,20 @@
 // One whole run of centroids: open the file, read it, cluster, print.
 #include "run.hpp"
 
+#include <cstdlib>
 #include <fstream>
 #include <new>
 #include <string>
+#include <thread>
 
+#include "assignment_step.hpp"
 #include "common/number_format.hpp"
+#include "common/text_template.hpp"
 #include "k_means.hpp"
-#include "message.hpp"
 #include "observation_file.hpp"
 #include "report.hpp"
 #include "texts.hpp"
+#include "worker_pool.hpp"
 
 namespace centroids {
 
@@ -20,19 +24,21 @@ void clusterObservations(std::istream& in, std::ostream& out, const RunSettings&
     const Observations observations = readObservations(in);
     const ObservationTable& points = observations.points;
     try {
+      WorkerPool pool(settings.threads);
+      AssignmentStep step(&pool);
       KMeans kMeans(observations.clusterCount, points);
-      kMeans.useThreads(settings.threads);
       kMeans.initialise();
       printStartSteps(settings.steps, kMeans, observations.clusterCount);
       if (settings.steps) {
-        kMeans.run([&](const PassRecord& record) { printPassSteps(settings.steps, kMeans, record); });
+        kMeans.run(step, [&](const PassRecord& record) { printPassSteps(settings.steps, kMeans, record); });
       } else {
-        kMeans.run();
+        kMeans.run(step);
       }
       printEndSteps(settings.steps, kMeans);
-      printReport(out, kMeans, observations.clusterCount, points, kMeans.workers());
+      printReport(out, kMeans, observations.clusterCount, points, &pool);
     } catch (const std::bad_alloc&) {
-      out << fillFields(text::kNoMemory, {std::to_string(points.size()), std::to_string(points.dimension())})
+      out << common::fillFields(text::kNoMemory,
+                                {std::to_string(points.size()), std::to_string(points.dimension())})
           << std::endl;
     }
   } catch (const ObservationError& error) {
@@ -47,11 +53,18 @@ int run(std::ostream& out, const std::filesystem::path& folder, const RunSetting
   // number is named as such (a second mark too, which conversion would refuse as a character).
   std::ifstream in(folder / text::kObservationFile);
   if (!in) {
-    out << fillFields(text::kOpenFail, {text::kObservationFile}) << std::endl;
+    out << common::fillFields(text::kOpenFail, {text::kObservationFile}) << std::endl;
     return 0;
   }
   clusterObservations(in, out, settings);
   return 0;
+}
+
+int runOnConsole(common::Console& console, const common::Options& options) {
+  const RunSettings settings{
+      chooseThreadCount(std::getenv("SUITE_THREADS"), std::thread::hardware_concurrency(), console.err),
+      options.stepsOn(console.out)};
+  return run(console.out, {}, settings);
 }
 
 }  // namespace centroids

@@ -1,17 +1,18 @@
-// One whole run of centroids, as main does it.
+// One whole run of centroids, as the program's entry performs it.
 #pragma once
 
 #include <filesystem>
 #include <istream>
 #include <ostream>
 
+#include "common/program.hpp"
 #include "common/steps.hpp"
 
 namespace centroids {
 
 /// How a run works, beside its file.
 struct RunSettings {
-  int threads = 1;      // of the passes; every count prints the same
+  int threads = 1;      // of the passes and the report; every count prints the same
   common::Steps steps;  // off, or where the lines of --steps go (interleaved with the report)
 };
 
@@ -22,5 +23,9 @@ void clusterObservations(std::istream& in, std::ostream& out, const RunSettings&
 /// Opens observations.txt in `folder` ("" for the working folder) and clusters it; a file that
 /// does not open prints "open observations.txt is fail!". Always returns exit status 0.
 int run(std::ostream& out, const std::filesystem::path& folder, const RunSettings& settings = {});
+
+/// The program under common::runProgram: the run in the working folder on one thread per core or
+/// SUITE_THREADS (an invalid value named on standard error), with the steps of --steps.
+int runOnConsole(common::Console& console, const common::Options& options);
 
 }  // namespace centroids

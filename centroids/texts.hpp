@@ -1,6 +1,6 @@
 // Console texts of centroids, in the order they can appear. Defined in texts.cpp, the one file
 // compiled with the GBK execution character set. A "{}" in a text is a field, filled in order by
-// fillFields (message.hpp).
+// common::fillFields (common/text_template.hpp).
 #pragma once
 
 namespace centroids::text {

@@ -6,9 +6,11 @@
 namespace gridmap {
 
 const common::ProgramInfo kProgramInfo{
-    "gridmap",
-    "Trains a self-organising map on 26 letter bitmaps and reports each letter's closest node.",
-    text::kHelpDetails,
-    {}};
+    .name = "gridmap",
+    .summary = "Trains a self-organising map on 26 letter bitmaps and reports each letter's closest node.",
+    .details = text::kHelpDetails,
+    .options = {},
+    .samples = "gridmap",
+};
 
 }  // namespace gridmap

@@ -1,12 +1,17 @@
-// The mining object of itemsets: the transaction dialogue, the Apriori level loop and its report.
+// The mining object of itemsets: the transaction dialogue and the Apriori level loop.
 #include "itemset_miner.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <istream>
 #include <numeric>
 #include <ostream>
+#include <span>
 #include <utility>
 
+#include "bitset_counting.hpp"
+#include "field_writers.hpp"
+#include "pair_counting.hpp"
 #include "texts.hpp"
 #include "word_reader.hpp"
 
@@ -31,7 +36,7 @@ ItemsetMiner::ItemsetMiner(std::int32_t transactionCount, std::int32_t minSuppor
 
 void ItemsetMiner::readTransactions(std::istream& in, std::ostream& out) {
   WordReader words(in);
-  text::Numbered prompt(text::kTransactionPrompt);  // its number is always i
+  Numbered prompt(text::kTransactionPrompt);  // its number is always i
   // Once the input has ended no answer can come: the transaction being read is the last. A 64-bit
   // counter, so that a count of the largest 32-bit value ends the loop cleanly.
   for (std::int64_t i = 1; i <= transactionCount; ++i, prompt.advance()) {
@@ -49,16 +54,11 @@ SupportMap ItemsetMiner::mine(std::ostream& out) {
     out << text::kNoItems << std::endl;
     return {};
   }
-  std::int32_t level = 1;
   std::int32_t heading = kFinalMark;
-  while (true) {
-    const std::int32_t k = level++;
-    SupportMap next = nextLevel(currentLevel, k, out);
-    const bool unchanged = next == currentLevel;
-    currentLevel = std::move(next);
+  for (std::int32_t k = 1;; ++k) {
+    std::optional<SupportMap> next = nextLevel(currentLevel, k, out);
     // Level k found nothing: the last level found becomes the final list.
-    if (unchanged) {
-      heading = kFinalMark;
+    if (!next) {
       if (steps && k == 1) steps.line() << "no item reaches " << minSupport << ": nothing is frequent\n";
       if (steps && k > 1) {
         steps.line() << "no candidate of level " << k << " reaches " << minSupport << ": level " << k - 1
@@ -66,6 +66,7 @@ SupportMap ItemsetMiner::mine(std::ostream& out) {
       }
       break;
     }
+    currentLevel = std::move(*next);
     // A single itemset cannot join: it ends the run under its own number.
     if (currentLevel.size() == 1) {
       heading = k;
@@ -79,203 +80,144 @@ SupportMap ItemsetMiner::mine(std::ostream& out) {
   return currentLevel;
 }
 
-SupportMap ItemsetMiner::nextLevel(const SupportMap& previous, std::int32_t k, std::ostream& out) {
-  const Ranking& ranks = ranking();
-  const auto threshold = static_cast<std::uint32_t>(minSupport);
-  SupportMap result;
+std::optional<SupportMap> ItemsetMiner::nextLevel(const SupportMap& previous, std::int32_t k,
+                                                  std::ostream& out) {
+  if (k == 1) return firstLevel();
+  assert(cache.k == k - 1 && cache.entries.size() == previous.size());
 
-  // Level 1: every item whose occurrences reach the threshold, in byte order.
-  if (k == 1) {
-    // The table counted every item's occurrences as it was read; here they go into byte order.
-    const std::span<const std::uint32_t> byName = transactions.occurrences();
-    std::vector<std::uint32_t> occurrences(ranks.nameOf.size());
-    for (ItemId item = 0; item < occurrences.size(); ++item) occurrences[item] = byName[ranks.nameOf[item]];
-    if (steps)
-      steps.line() << "level 1: every item counted, kept when its support reaches " << minSupport << '\n';
-    for (ItemId item = 0; item < occurrences.size(); ++item) {
-      if (steps) {
-        std::ostream& line = steps.line() << "  " << shown({item}) << "  " << occurrences[item];
-        if (occurrences[item] < threshold) line << "  below " << minSupport;
-        line << '\n';
-      }
-      if (occurrences[item] >= threshold) {
-        result.emplace_hint(result.end(), Itemset{transactions.name(ranks.nameOf[item])}, occurrences[item]);
-      }
-    }
-    lastEntries = frequentItems(occurrences);
-    lastLevel = result;
-    lastK = 1;
-    return result;
-  }
-
+  // Print level k - 1: each level is printed while the next one is computed.
   out << std::endl;
   printLevel(k - 1, previous, out);
 
-  // A level computed here may be counted by walking the transactions kept since level 1; the
-  // other ways read the transactions that hold each of its itemsets, listed here when missing.
-  const bool fromLast = walkable && lastK == k - 1 && lastLevel == previous;
-  bool byWalk = false;
-  if (fromLast) trimForNextLevel(lastEntries, walked);
-  if (fromLast && transactionWalkFits(lastEntries, walked)) {
-    // The walk and the pair counters do the same work per pair of itemsets that a transaction
-    // holds, so either estimate of it may stand for the walk's; on top the walk looks up every
-    // entry of the transactions. The other ways, when they must list the level's transactions
-    // first, do that walk too and write a holding for each itemset found.
-    const std::uint32_t count = ranks.transactionsWithItems;
-    const double lookups = static_cast<double>(walked.reduced.entries.size());
-    const double pairCounters = countingCost(lastEntries, count, Counting::kPairCounters);
-    const double walk =
-        std::min(transactionWalkCost(walked, static_cast<std::size_t>(k)), pairCounters + lookups);
-    const double other = std::min(countingCost(lastEntries, count, Counting::kBitsets), pairCounters) +
-                         (lastHasHoldings ? 0 : 2 * lookups);
-    byWalk = counting == Counting::kTransactionWalk || (counting == Counting::kCheapest && walk < other);
-  }
-  const std::vector<LevelEntry>& level = fromLast ? lastEntries : entriesOf(previous, k - 1);
-  if (steps) {
-    const std::uint64_t candidates = candidateCount(level);
-    steps.line() << "level " << k << ": " << candidates << (candidates == 1 ? " candidate" : " candidates")
-                 << " joined from level " << k - 1 << ", kept when the support reaches " << minSupport
-                 << '\n';
-  }
-  std::vector<LevelEntry> found;
-  std::vector<ItemId> subset;
-  const CandidateVisit visit = [&](std::size_t a, std::size_t b, std::uint32_t support, LevelEntry&& child) {
-    std::vector<ItemId> items = level[a].items;
-    items.push_back(level[b].items.back());
-    if (steps) {
-      std::ostream& line = steps.line() << "  " << shown(items) << "  " << support;
-      if (support < threshold) line << "  below " << minSupport;
-      // The two subsets that lack one of the last two items are a and b; the
-      // method does not look at the others, so a candidate is counted even when
-      // one of them is not frequent.
-      for (std::size_t drop = 0; drop + 2 < items.size(); ++drop) {
-        subset = items;
-        subset.erase(subset.begin() + static_cast<std::ptrdiff_t>(drop));
-        if (!std::binary_search(level.begin(), level.end(), subset, ByItems{}))
-          line << "  subset " << shown(subset) << " not frequent, not pruned";
-      }
-      line << '\n';
-    }
-    if (support < threshold) return;
-    result.emplace_hint(result.end(), namesOf(items), support);
-    child.items = std::move(items);
-    found.push_back(std::move(child));
-  };
-  if (byWalk) {
-    countByTransactionWalk(level, walked, threshold, static_cast<bool>(steps), visit);
-  } else {
-    if (fromLast && !lastHasHoldings) {
-      fillHoldingsByWalk(lastEntries, walked);
-      lastHasHoldings = true;
-    }
-    countCandidates(level, ranks.transactionsWithItems, counting, threshold, static_cast<bool>(steps), visit);
-  }
-  if (result.empty()) return previous;
-  lastEntries = std::move(found);
-  lastHasHoldings = !byWalk;
-  lastLevel = result;
-  lastK = k;
-  return result;
-}
+  // Choose how to count the candidates joined from it.
+  const Counting engine = chooseEngine();
+  if (steps) showJoin(k);
 
-void ItemsetMiner::printLevel(std::int32_t heading, const SupportMap& itemsets, std::ostream& out) const {
-  if (heading == kFinalMark) {
-    out << text::kFinalHeading << std::endl;
-  } else {
-    out << std::endl;
-    text::Filled(text::kLevelHeading).write(out, heading);
-    out << std::endl;
-  }
-  out << text::kColumnHeader << std::endl;
-  for (const auto& [itemset, support] : itemsets) {
-    out << text::kRowOpen;
-    for (const std::string& item : itemset) out << item << text::kItemGap;
-    out << text::kRowClose << text::kColumnGap << support << std::endl;
-  }
-}
-
-const ItemsetMiner::Ranking& ItemsetMiner::ranking() {
-  if (ranked) return *ranked;
-  Ranking r;
-  r.nameOf.resize(transactions.nameCount());
-  std::iota(r.nameOf.begin(), r.nameOf.end(), NameId{0});
-  // std::string compares bytes as unsigned values: the item order.
-  std::sort(r.nameOf.begin(), r.nameOf.end(),
-            [this](NameId a, NameId b) { return transactions.name(a) < transactions.name(b); });
-  r.rankOf.resize(r.nameOf.size());
-  for (ItemId rank = 0; rank < r.nameOf.size(); ++rank) r.rankOf[r.nameOf[rank]] = rank;
-  for (std::size_t t = 0; t < transactions.size(); ++t) {
-    if (!transactions.ids(t).empty()) ++r.transactionsWithItems;
-  }
-  ranked = std::move(r);
-  return *ranked;
-}
-
-std::vector<LevelEntry> ItemsetMiner::frequentItems(const std::vector<std::uint32_t>& occurrences) {
-  const Ranking& ranks = ranking();
+  // Count the candidates; show each for the steps; keep those whose support reaches the threshold.
   const auto threshold = static_cast<std::uint32_t>(minSupport);
+  SupportMap level;
+  std::vector<LevelEntry> kept;
+  countCandidates(engine, [&](std::size_t a, std::size_t b, std::uint32_t support, LevelEntry&& child) {
+    child.items = cache.entries[a].items;
+    child.items.push_back(cache.entries[b].items.back());
+    if (steps) showCandidate(child.items, support);
+    if (support < threshold) return;
+    level.emplace_hint(level.end(), namesOf(child.items), support);
+    kept.push_back(std::move(child));
+  });
+  if (level.empty()) return std::nullopt;
+
+  // Level k is what the next level is counted from.
+  cache.k = k;
+  cache.entries = std::move(kept);
+  cache.listed = engine != Counting::kTransactionWalk;
+  return level;
+}
+
+std::optional<SupportMap> ItemsetMiner::firstLevel() {
+  rankItems();
+  // Count the occurrences: the table counted every item as it was read; here they go into byte order.
+  const std::span<const std::uint32_t> byName = transactions.occurrences();
+  std::vector<std::uint32_t> occurrences(ranks.nameOf.size());
+  for (ItemId item = 0; item < occurrences.size(); ++item) occurrences[item] = byName[ranks.nameOf[item]];
+  if (steps) showFirstLevel(occurrences);
+
+  // Keep the items whose occurrences reach the threshold.
+  const auto threshold = static_cast<std::uint32_t>(minSupport);
+  SupportMap level;
   std::vector<LevelEntry> entries;
-  std::vector<std::uint32_t> entryOfName(ranks.rankOf.size(), 0);  // by NameId: its entry + 1, or 0
   for (ItemId item = 0; item < occurrences.size(); ++item) {
     if (occurrences[item] < threshold) continue;
+    level.emplace_hint(level.end(), Itemset{transactions.name(ranks.nameOf[item])}, occurrences[item]);
     entries.push_back({{item}, occurrences[item], {}, {}});
-    entryOfName[ranks.nameOf[item]] = static_cast<std::uint32_t>(entries.size());
   }
-  // Each transaction with items as the frequent entries it holds, ascending, each once with its
-  // count.
-  walked = {};
-  walked.entryOf.assign(ranks.nameOf.size(), 0);
-  for (std::uint32_t e = 0; e < entries.size(); ++e) walked.entryOf[entries[e].items[0]] = e;
-  walked.levelOneSize = entries.size();
-  walked.reduced = reduceTransactions(transactions, entryOfName, entries.size());
-  walked.countHolders();
-  walkable = true;
-  lastHasHoldings = false;
-  return entries;
+  if (level.empty()) return std::nullopt;
+
+  // Level 1 is what level 2 is counted from, with the transactions reduced to its items.
+  cache.walked = reduceToLevelOne(transactions, ranks.nameOf, entries);
+  cache.k = 1;
+  cache.entries = std::move(entries);
+  cache.listed = false;
+  return level;
 }
 
-const std::vector<LevelEntry>& ItemsetMiner::entriesOf(const SupportMap& previous, std::int32_t k) {
-  if (lastK == k && lastLevel == previous) return lastEntries;
-  walkable = false;
-  // A level made elsewhere (a test's): every itemset of k known items, with holdings counted anew.
-  const Ranking& ranks = ranking();
-  std::vector<LevelEntry> entries;
-  for (const auto& [itemset, support] : previous) {
-    if (itemset.size() != static_cast<std::size_t>(k)) continue;
-    LevelEntry entry;
-    for (const std::string& name : itemset) {
-      if (const std::optional<NameId> id = transactions.find(name)) entry.items.push_back(ranks.rankOf[*id]);
-    }
-    // An itemset with an item that no transaction holds has support 0 and joins into nothing
-    // that could count.
-    if (entry.items.size() != itemset.size()) continue;
-    std::uint32_t position = 0;
-    for (std::size_t t = 0; t < transactions.size(); ++t) {
-      const std::span<const NameId> ids = transactions.ids(t);
-      if (ids.empty()) continue;
-      std::uint32_t least = UINT32_MAX;
-      for (const ItemId item : entry.items) {
-        least = std::min(least,
-                         static_cast<std::uint32_t>(std::count(ids.begin(), ids.end(), ranks.nameOf[item])));
-      }
-      if (least > 0) {
-        entry.holdings.push_back({position, least});
-        entry.support += least;
-      }
-      ++position;
-    }
-    entries.push_back(std::move(entry));
+Counting ItemsetMiner::chooseEngine() {
+  // No candidate holds an item outside the join groups: the transactions drop them first.
+  trimForNextLevel(cache.entries, cache.walked);
+  if (walkCostsLeast(cache.entries, cache.walked, cache.listed, ranks.transactionsWithItems, engines))
+    return Counting::kTransactionWalk;
+  // Bitsets and pair counters read the transactions that hold each itemset.
+  if (!cache.listed) {
+    fillHoldingsByWalk(cache.entries, cache.walked);
+    cache.listed = true;
   }
-  lastEntries = std::move(entries);
-  lastLevel = previous;
-  lastK = k;
-  return lastEntries;
+  return cheaperHoldingsEngine(cache.entries, ranks.transactionsWithItems, engines);
+}
+
+void ItemsetMiner::countCandidates(Counting engine, const CandidateVisit& visit) {
+  const auto threshold = static_cast<std::uint32_t>(minSupport);
+  const bool everyCandidate = static_cast<bool>(steps);
+  switch (engine) {
+    case Counting::kBitsets:
+      countByBitsets(cache.entries, ranks.transactionsWithItems, threshold, everyCandidate, visit);
+      return;
+    case Counting::kPairCounters:
+      countByPairCounters(cache.entries, ranks.transactionsWithItems, threshold, everyCandidate, visit);
+      return;
+    case Counting::kTransactionWalk:
+      countByTransactionWalk(cache.entries, cache.walked, threshold, everyCandidate, visit);
+      return;
+  }
+}
+
+void ItemsetMiner::rankItems() {
+  ranks.nameOf.resize(transactions.nameCount());
+  std::iota(ranks.nameOf.begin(), ranks.nameOf.end(), NameId{0});
+  // std::string compares bytes as unsigned values: the item order.
+  std::sort(ranks.nameOf.begin(), ranks.nameOf.end(),
+            [this](NameId a, NameId b) { return transactions.name(a) < transactions.name(b); });
+  ranks.rankOf.resize(ranks.nameOf.size());
+  for (ItemId rank = 0; rank < ranks.nameOf.size(); ++rank) ranks.rankOf[ranks.nameOf[rank]] = rank;
+  ranks.transactionsWithItems = 0;
+  for (std::size_t t = 0; t < transactions.size(); ++t) {
+    if (!transactions.ids(t).empty()) ++ranks.transactionsWithItems;
+  }
+}
+
+void ItemsetMiner::showFirstLevel(const std::vector<std::uint32_t>& occurrences) const {
+  steps.line() << "level 1: every item counted, kept when its support reaches " << minSupport << '\n';
+  for (ItemId item = 0; item < occurrences.size(); ++item) {
+    std::ostream& line = steps.line() << "  " << shown({item}) << "  " << occurrences[item];
+    if (occurrences[item] < static_cast<std::uint32_t>(minSupport)) line << "  below " << minSupport;
+    line << '\n';
+  }
+}
+
+void ItemsetMiner::showJoin(std::int32_t k) const {
+  const std::uint64_t candidates = candidateCount(cache.entries);
+  steps.line() << "level " << k << ": " << candidates << (candidates == 1 ? " candidate" : " candidates")
+               << " joined from level " << k - 1 << ", kept when the support reaches " << minSupport << '\n';
+}
+
+void ItemsetMiner::showCandidate(const std::vector<ItemId>& items, std::uint32_t support) const {
+  std::ostream& line = steps.line() << "  " << shown(items) << "  " << support;
+  if (support < static_cast<std::uint32_t>(minSupport)) line << "  below " << minSupport;
+  // The two subsets that lack one of the last two items are the pair joined; the method does not
+  // look at the others, so a candidate is counted even when one of them is not frequent.
+  std::vector<ItemId> subset;
+  for (std::size_t drop = 0; drop + 2 < items.size(); ++drop) {
+    subset = items;
+    subset.erase(subset.begin() + static_cast<std::ptrdiff_t>(drop));
+    if (!std::binary_search(cache.entries.begin(), cache.entries.end(), subset, ByItems{}))
+      line << "  subset " << shown(subset) << " not frequent, not pruned";
+  }
+  line << '\n';
 }
 
 Itemset ItemsetMiner::namesOf(const std::vector<ItemId>& items) const {
   Itemset names;
   names.reserve(items.size());
-  for (const ItemId item : items) names.push_back(transactions.name(ranked->nameOf[item]));
+  for (const ItemId item : items) names.push_back(transactions.name(ranks.nameOf[item]));
   return names;
 }
 
@@ -283,7 +225,7 @@ std::string ItemsetMiner::shown(const std::vector<ItemId>& items) const {
   std::string text = "{";
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i > 0) text += ' ';
-    text += transactions.name(ranked->nameOf[items[i]]);
+    text += transactions.name(ranks.nameOf[items[i]]);
   }
   return text + "}";
 }

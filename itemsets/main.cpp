@@ -4,9 +4,5 @@
 #include "run.hpp"
 
 int main(int argc, char** argv) {
-  return common::runProgram(argc, argv, itemsets::kProgramInfo,
-                            [](common::Console& console, const common::Options& options) {
-                              return itemsets::run(console.in, console.out, common::waitForKey,
-                                                   common::Steps(options.steps ? &console.out : nullptr));
-                            });
+  return common::runProgram(argc, argv, itemsets::kProgramInfo, itemsets::runOnConsole);
 }

@@ -59,4 +59,8 @@ int run(std::istream& in, std::ostream& out, KeyWait waitForKey, common::Steps s
   return 0;
 }
 
+int runOnConsole(common::Console& console, const common::Options& options) {
+  return run(console.in, console.out, common::waitForKey, options.stepsOn(console.out));
+}
+
 }  // namespace itemsets

@@ -4,6 +4,7 @@
 #include <iosfwd>
 
 #include "common/console.hpp"
+#include "common/program.hpp"
 #include "common/steps.hpp"
 
 namespace itemsets {
@@ -18,5 +19,8 @@ using KeyWait = void (*)(std::istream& in, std::ostream& out);
 /// Returns the exit status, always 0.
 int run(std::istream& in, std::ostream& out, KeyWait waitForKey = common::waitForKey,
         common::Steps steps = {});
+
+/// The program under common::runProgram: the run on the console, with its steps for --steps.
+int runOnConsole(common::Console& console, const common::Options& options);
 
 }  // namespace itemsets

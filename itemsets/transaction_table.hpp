@@ -3,17 +3,16 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace itemsets {
+#include "item_head.hpp"
+#include "itemset.hpp"
 
-/// Items in ascending byte order (a proper prefix first); a transaction's item list has this form too.
-using Itemset = std::vector<std::string>;
+namespace itemsets {
 
 /// A number for each distinct item, given in order of first appearance.
 using NameId = std::uint32_t;
@@ -32,13 +31,6 @@ class TransactionTable {
     const NameId id = idOf(item, head);
     typed.push_back(id);
     ++counts[id];
-  }
-  /// The first eight bytes of an item as one number, as they lie in memory (a shorter item's
-  /// bytes padded with zero bytes).
-  static std::uint64_t headOf(std::string_view item) {
-    std::uint64_t head = 0;
-    if (!item.empty()) std::memcpy(&head, item.data(), item.size() < 8 ? item.size() : 8);
-    return head;
   }
   /// A whole transaction at once.
   void add(const Itemset& items);

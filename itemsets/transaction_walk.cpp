@@ -12,10 +12,6 @@ namespace {
 
 constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
 
-// The most counters, and lookups, the walk may take (32 MB each); past it the level is counted
-// another way.
-constexpr std::uint64_t kMostCounters = std::uint64_t{1} << 23;
-
 // The join groups of a level as a prefix tree over level-1 entry numbers. A node at depth d stands
 // for the first d items shared by the prefixes below it; the nodes at depth k - 2 are the groups
 // themselves (for level 2 the root is the one group). Each node has a row of lookups by level-1
@@ -87,13 +83,6 @@ struct PrefixTree {
         g = end;
       }
     }
-  }
-
-  /// How many nodes the tree of `level` has at most.
-  static std::uint64_t mostNodes(const std::vector<LevelEntry>& level) {
-    std::uint64_t groupCount = 0;
-    forEachJoinGroup(level, [&](std::size_t, std::size_t) { ++groupCount; });
-    return 1 + groupCount * (level.empty() ? 0 : level.front().items.size() - 1);
   }
 };
 
@@ -191,29 +180,6 @@ void trimForNextLevel(const std::vector<LevelEntry>& level, WalkedTransactions& 
   }
   reduced.entries.resize(written);
   reduced.counts.resize(written);
-}
-
-double transactionWalkCost(const WalkedTransactions& transactions, std::size_t k) {
-  const ReducedTransactions& reduced = transactions.reduced;
-  std::vector<std::uint64_t> ofLength;  // how many transactions hold each number of entries
-  for (std::size_t t = 0; t < reduced.size(); ++t) {
-    const std::size_t length = reduced.starts[t + 1] - reduced.starts[t];
-    if (length >= ofLength.size()) ofLength.resize(length + 1, 0);
-    ++ofLength[length];
-  }
-  double steps = 0;
-  for (std::size_t length = k; length < ofLength.size(); ++length) {
-    double subsets = 1;  // length choose k
-    for (std::size_t i = 0; i < k; ++i)
-      subsets = subsets * static_cast<double>(length - i) / static_cast<double>(i + 1);
-    steps += static_cast<double>(ofLength[length]) * (subsets + static_cast<double>(length));
-  }
-  return steps;
-}
-
-bool transactionWalkFits(const std::vector<LevelEntry>& level, const WalkedTransactions& transactions) {
-  return candidateCount(level) <= kMostCounters &&
-         PrefixTree::mostNodes(level) * transactions.levelOneSize <= kMostCounters;
 }
 
 // Each group keeps a triangle of counters, one per pair of its members. A transaction that holds
@@ -339,6 +305,22 @@ ReducedTransactions reduceTransactions(const TransactionTable& table,
     reduced.starts.push_back(static_cast<std::uint32_t>(reduced.entries.size()));
   }
   return reduced;
+}
+
+WalkedTransactions reduceToLevelOne(const TransactionTable& table, const std::vector<NameId>& nameOf,
+                                    const std::vector<LevelEntry>& levelOne) {
+  WalkedTransactions walked;
+  std::vector<std::uint32_t> entryOfName(nameOf.size(), 0);  // by NameId: its entry + 1, or 0
+  walked.entryOf.assign(nameOf.size(), 0);
+  for (std::uint32_t e = 0; e < levelOne.size(); ++e) {
+    const ItemId item = levelOne[e].items[0];
+    entryOfName[nameOf[item]] = e + 1;
+    walked.entryOf[item] = e;
+  }
+  walked.levelOneSize = levelOne.size();
+  walked.reduced = reduceTransactions(table, entryOfName, levelOne.size());
+  walked.countHolders();
+  return walked;
 }
 
 void WalkedTransactions::countHolders() {

@@ -1,5 +1,8 @@
 // Counting the candidates of a level by walking each transaction through a prefix tree of the
-// level's join groups: the engine for sparse data, where a transaction holds few itemsets.
+// level's join groups: the engine for sparse data, where a transaction holds few itemsets. It must
+// give what plainLevel gives; the level loop is tested against it with this engine alone
+// (itemset_miner_test.cpp). Also the transactions reduced to the frequent items, which the walk
+// reads and from which the other engines get each itemset's holdings.
 #pragma once
 
 #include <cstddef>
@@ -7,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "support_counting.hpp"
+#include "level_entries.hpp"
 #include "transaction_table.hpp"
 
 namespace itemsets {
@@ -44,6 +47,11 @@ struct WalkedTransactions {
   void countHolders();
 };
 
+/// The transactions of `table` reduced to the entries of `levelOne` (level 1, in item order, each
+/// entry's item an ItemId whose NameId is `nameOf[item]`), ready for the walk.
+WalkedTransactions reduceToLevelOne(const TransactionTable& table, const std::vector<NameId>& nameOf,
+                                    const std::vector<LevelEntry>& levelOne);
+
 /// Drops from every transaction the entries that no candidate of the next level can hold: those
 /// outside every join group of two or more in `level`; a transaction left with fewer items than
 /// a candidate has is emptied. Counts of the remaining entries are unchanged, so every later count
@@ -52,22 +60,14 @@ struct WalkedTransactions {
 /// passes over what no candidate holds all the same.
 void trimForNextLevel(const std::vector<LevelEntry>& level, WalkedTransactions& transactions);
 
-/// The estimated cost, in the simple steps of countingCost, of walking `transactions` (trimmed)
-/// for the candidates of k items: per transaction its k-item subsets (an upper bound of the
-/// candidates it holds) and one step per entry.
-double transactionWalkCost(const WalkedTransactions& transactions, std::size_t k);
-
-/// Whether the walk's counters and lookups for the candidates of `level` fit (32 MB each).
-bool transactionWalkFits(const std::vector<LevelEntry>& level, const WalkedTransactions& transactions);
-
-/// Counts every candidate of `level` (as countCandidates defines them) over `transactions`, trimmed
-/// for it, and calls `visit` as countCandidates does, except that kept children carry no holdings
-/// (their support only): the walk does not need them, and fillHoldingsByWalk gives them when a
-/// later level counts another way. The counters must fit.
+/// Counts every candidate joined from `level` over `transactions`, trimmed for it, as every engine
+/// does (level_entries.hpp), except that kept children carry no holdings (their support only): the
+/// walk does not need them, and fillHoldingsByWalk gives them when a later level counts another
+/// way. The counters must fit (transactionWalkFits).
 void countByTransactionWalk(const std::vector<LevelEntry>& level, const WalkedTransactions& transactions,
                             std::uint32_t threshold, bool everyCandidate, const CandidateVisit& visit);
 
-/// Gives every entry of `level` its holdings in `transactions` (transaction t as in countCandidates)
+/// Gives every entry of `level` its holdings in `transactions` (transaction t: the t-th with items)
 /// as trimmed for the next level: the transactions that can hold a candidate of that level, which
 /// is all that counting the candidates reads of the holdings.
 void fillHoldingsByWalk(std::vector<LevelEntry>& level, const WalkedTransactions& transactions);

@@ -23,28 +23,28 @@ std::optional<std::string_view> WordReader::nextAcrossRefills() {
       in.setstate(std::ios::eofbit | std::ios::failbit);
       return std::nullopt;
     }
-    const char* p = GetArea::next(buffer);
-    const char* end = GetArea::end(buffer);
+    const char* p = BufferAreas::next(buffer);
+    const char* end = BufferAreas::end(buffer);
     while (p != end && separates(*p)) ++p;
-    GetArea::take(buffer, p);
+    BufferAreas::take(buffer, p);
     if (p != end) break;
   }
   // The word runs up to the next white space, which stays unread, or to the end of the input. Most
   // words lie whole in the buffer and are handed out in place; one that runs past it is copied.
-  const char* start = GetArea::next(buffer);
-  const char* end = GetArea::end(buffer);
+  const char* start = BufferAreas::next(buffer);
+  const char* end = BufferAreas::end(buffer);
   const char* p = start;
   while (p != end && !separates(*p)) ++p;
-  GetArea::take(buffer, p);
+  BufferAreas::take(buffer, p);
   if (p != end) return std::string_view(start, static_cast<std::size_t>(p - start));
   spanning.assign(start, p);
   while (refill(buffer)) {
-    start = GetArea::next(buffer);
-    end = GetArea::end(buffer);
+    start = BufferAreas::next(buffer);
+    end = BufferAreas::end(buffer);
     p = start;
     while (p != end && !separates(*p)) ++p;
     spanning.append(start, p);
-    GetArea::take(buffer, p);
+    BufferAreas::take(buffer, p);
     if (p != end) return spanning;
   }
   atEnd = true;

@@ -10,7 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "buffer_areas.hpp"
 #include "common/characters.hpp"
+#include "item_head.hpp"
 
 namespace itemsets {
 
@@ -49,25 +51,17 @@ class WordReader {
     // Most words lie whole in the buffer with their closing white space: handed out in place.
     if (!atEnd && in.tie() == nullptr) {
       std::streambuf& buffer = *in.rdbuf();
-      const char* p = GetArea::next(buffer);
-      const char* end = GetArea::end(buffer);
+      const char* p = BufferAreas::next(buffer);
+      const char* end = BufferAreas::end(buffer);
       while (p != end && separates(*p)) ++p;
       const char* start = p;
       p = wordEnd(p, end);
       if (p != end) {
-        GetArea::take(buffer, p);
+        BufferAreas::take(buffer, p);
         return std::string_view(start, static_cast<std::size_t>(p - start));
       }
     }
     return nextAcrossRefills();
-  }
-
-  /// The first eight bytes of a word as one number, as they lie in memory (a shorter word's bytes
-  /// padded with zero bytes): with the length it tells words of up to eight bytes apart.
-  static std::uint64_t headOf(std::string_view word) {
-    std::uint64_t head = 0;
-    if (!word.empty()) std::memcpy(&head, word.data(), word.size() < 8 ? word.size() : 8);
-    return head;
   }
 
   /// Reads words up to the word `close`, or up to the end of the input (then ended() holds), and
@@ -88,8 +82,8 @@ class WordReader {
     };
     std::streambuf& buffer = *in.rdbuf();
     while (!atEnd) {
-      const char* p = GetArea::next(buffer);
-      const char* const end = GetArea::end(buffer);
+      const char* p = BufferAreas::next(buffer);
+      const char* const end = BufferAreas::end(buffer);
       const char* const last = end - p >= 8 ? end - 7 : p;  // eight bytes can be loaded below it
       const char* start = p;
       while (true) {
@@ -116,14 +110,14 @@ class WordReader {
         }
         const std::string_view word(start, static_cast<std::size_t>(p - start));
         if (closes(word, head)) {
-          GetArea::take(buffer, p);
+          BufferAreas::take(buffer, p);
           return;
         }
         take(word, head);
         ++p;  // the white space that ended the word
       }
       // The rest of this buffer and what follows it, read by next()'s own way across refills.
-      GetArea::take(buffer, start);
+      BufferAreas::take(buffer, start);
       const std::optional<std::string_view> word = nextAcrossRefills();
       if (!word) return;
       const std::uint64_t head = headOf(*word);
@@ -137,17 +131,6 @@ class WordReader {
 
  private:
   static constexpr bool separates(char c) { return separatesWords(c); }
-
-  /// The bytes a stream buffer holds ready, read in place. The get area is protected, open to
-  /// derived classes only; naming its accessors through this derived class gives pointers to
-  /// members of std::streambuf itself, which apply to any stream buffer.
-  struct GetArea : std::streambuf {
-    static const char* next(std::streambuf& buffer) { return (buffer.*&GetArea::gptr)(); }
-    static const char* end(std::streambuf& buffer) { return (buffer.*&GetArea::egptr)(); }
-    static void take(std::streambuf& buffer, const char* upTo) {
-      (buffer.*&GetArea::gbump)(static_cast<int>(upTo - next(buffer)));
-    }
-  };
 
   /// The first separator in [p, end), or end. Eight bytes at a time while eight remain: a byte below
   /// 0x21 shows in the mask (the lowest flagged byte is exact; bytes of 0x80 and above never

@@ -19,6 +19,12 @@ the first epoch in which no sample needed a change: usually after well over 100,
 (some seconds), for some starts far more. --max-epochs N ends it after N epochs at the latest; the
 results are then written as usual and standard error says that the bound was not met.
 
+Each change is a back-propagation step with learning rate 0.5 and no momentum. A neuron's output
+is 1 / (exp(-x) + 1) with x = sum of in_k w_k - th; with o the output and t the target, the output
+neuron's error term is d = (1 - o) o (o - t), a neuron of layers 1 to 3 gets d = (1 - out) out
+times the sum of w d over the neurons it feeds (their weights before the step), and then every
+weight becomes w - 0.5 d in_k (d of its neuron) and every threshold th + 0.5 d.
+
 --steps adds lines that start with "| ": after each progress line, how many of the 441 samples
 changed the weights in that epoch and the largest squared error of the epoch; at the end the same
 for the last epoch (unless it had a progress line) and why the training ended.

@@ -21,7 +21,7 @@ int run(std::ostream& out, std::ostream& err, std::uint32_t seed, const Training
   writeResults(network, folder);
   if (!outcome.boundMet)
     err << kProgramInfo.name << ": stopped after " << outcome.epochs
-        << " epochs; the error bound was not met\n";
+        << (outcome.epochs == 1 ? " epoch" : " epochs") << "; the error bound was not met\n";
   return 0;
 }
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary prefix and checks that bin holds exactly the programs named,
-# that each has its manual page (where help2man is installed), and that each installed program
-# answers the command line as the option table below says: the options every program takes, the
-# ones of its own, and what is refused (status 2 with the usage line, nothing read or written).
+# that each has its manual page (where help2man is installed) with an example command on a line of
+# its own, that the samples are installed where each help says they are, and that each installed
+# program answers the command line as the option table below says: the options every program
+# takes, the ones of its own, and what is refused (status 2 with the usage line, nothing read or
+# written).
 #   scripts/install_test.sh BUILD_DIR PROGRAM...
 set -uo pipefail
 build=$1
@@ -42,14 +44,27 @@ for program in "$@"; do
   if command -v help2man >/dev/null && [ ! -s "$prefix/share/man/man1/$program.1" ]; then
     fail "no manual page for $program"
   fi
+  if command -v help2man >/dev/null && command -v man >/dev/null; then
+    # The examples as written: a command naming the program on a line of its own.
+    examples=$(MANWIDTH=200 man -l "$prefix/share/man/man1/$program.1" 2>/dev/null | sed -n '/^EXAMPLES/,/^[A-Z]/p')
+    grep -Eq "^ +([^ ].* )?$program( |$)" <<<"$examples" || fail "$program: no example command in its manual page"
+  fi
+  # The samples the help names are installed there.
+  samples=$("$prefix/bin/$program" --help | sed -n 's/^Sample data: //p')
+  if [ -n "$samples" ]; then
+    [ -d "$samples" ] && [[ $samples == "$prefix"/share/data-mining-suite/samples/* ]] ||
+      fail "$program --help names samples at '$samples', not installed there"
+  fi
   check "$program" 0 --help
   check "$program" 0 -h
   check "$program" 0 --steps --help
   check "$program" 0 -C / --version
   check "$program" 2 --bogus
   check "$program" 2 -x
-  check "$program" 2 stray
-  check "$program" 2 -- stray
+  if ! "$prefix/bin/$program" --help | head -1 | grep -q 'FILE\]'; then  # no file named on the line
+    check "$program" 2 stray
+    check "$program" 2 -- stray
+  fi
   check "$program" 2 -C
   check "$program" 2 -C /no/such/folder
   check "$program" 2 --steps=1

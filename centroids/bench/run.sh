@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Benchmark of centroids on a generated file of 1,000,000 points in 4 dimensions with k = 8: read
-# time and pass times (centroids_bench), then the whole program on one thread, on two and on every
-# core (median of 5 runs each, report sent to /dev/null), the ratios, the peak memory, and a check
-# that 1, 2, 3, 8 and all threads print the same bytes.
+# Benchmark of centroids on a generated file of 1,000,000 points in 4 dimensions with k = 8: read,
+# pass and report times (centroids_bench; the passes with each kernel), then the whole program on
+# one thread, on two and on every core (median of 5 runs each, report sent to /dev/null), the
+# ratios, the peak memory, and a check that 1, 2, 3, 8 and all threads print the same bytes.
 #   centroids/bench/run.sh [BUILD_DIR]     default build/bench-centroids (Release)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -26,6 +26,10 @@ echo "file: $(du -h "$data/observations.txt" | cut -f1), cores: $cores"
 
 "$build/centroids/centroids_bench" "$data/observations.txt"
 "$build/centroids/centroids_bench" "$data/observations.txt" avx "$cores" | tail -2
+# The other kernels on one thread: SSE2 (builds without AVX), and point by point.
+for kernel in sse2 scalar; do
+  echo "$kernel: $("$build/centroids/centroids_bench" "$data/observations.txt" "$kernel" 1 | grep '^passes')"
+done
 
 # The median wall time of five whole runs with SUITE_THREADS=$1 (and any launcher after it, such as
 # taskset to keep the run on two cores).

@@ -28,6 +28,16 @@ std::string cellsOf(const common::Table& table) {
   return text;
 }
 
+// Calls `read` and checks that it refuses with exactly `message`.
+void expectRefusal(const std::function<void()>& read, const std::string& message) {
+  try {
+    read();
+    ADD_FAILURE() << "no refusal; expected: " << message;
+  } catch (const common::TableError& error) {
+    EXPECT_EQ(error.what(), message);
+  }
+}
+
 std::string namesOf(const common::Table& table) {
   std::string text;
   for (const common::TableColumn& column : table.columns) text += (text.empty() ? "" : "|") + column.name;
@@ -74,12 +84,7 @@ TEST(CsvTable, ColumnTypesNumbersAndTheLastLine) {
   EXPECT_EQ(x[0], 1.5);
   EXPECT_TRUE(std::isnan(x[1]));
   EXPECT_EQ(x[2], -4.0);
-  try {
-    table.numbers(1);
-    FAIL() << "2x is no number";
-  } catch (const common::TableError& error) {
-    EXPECT_STREQ(error.what(), "points.csv, line 4: 2x in column y is not a number");
-  }
+  expectRefusal([&] { table.numbers(1); }, "points.csv, line 4: 2x in column y is not a number");
 }
 
 TEST(NominalColumn, ValuesInOrderOfFirstAppearance) {
@@ -243,12 +248,7 @@ TEST(TableErrors, OneLineNamingTheFileTheLineAndWhatWasExpected) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    try {
-      parseTable(c.text, c.name);
-      ADD_FAILURE() << "read without a word";
-    } catch (const common::TableError& error) {
-      EXPECT_STREQ(error.what(), c.message);
-    }
+    expectRefusal([&] { parseTable(c.text, c.name); }, c.message);
   }
 }
 
@@ -256,16 +256,10 @@ TEST(TableFiles, ReadWholeOrRefusedWithTheReason) {
   common::testing::TempDir dir;
   common::testing::writeFile(dir.path() / "t.csv", "a,b\n1,2\n");
   EXPECT_EQ(cellsOf(common::readTable(dir.path() / "t.csv")), "1|2\n");
-  const std::string folder = (dir.path() / "").string();
   for (const auto& [path, end] :
        {std::pair{dir.path() / "missing.csv", std::string(": cannot open: No such file or directory")},
         std::pair{dir.path(), std::string(": a folder, not a table")}}) {
-    try {
-      common::readTable(path);
-      ADD_FAILURE() << path;
-    } catch (const common::TableError& error) {
-      EXPECT_EQ(error.what(), path.string() + end);
-    }
+    expectRefusal([&] { common::readTable(path); }, path.string() + end);
   }
 }
 
@@ -284,15 +278,7 @@ TEST(TableColumns, ByNameAndTheClassColumn) {
       {[&] { common::requireTwoClasses(table, 2); },
        "days.csv: every row has the class no in column Play; a classifier needs two classes or more"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.message);
-    try {
-      c.call();
-      ADD_FAILURE() << "no refusal";
-    } catch (const common::TableError& error) {
-      EXPECT_STREQ(error.what(), c.message);
-    }
-  }
+  for (const auto& c : cases) expectRefusal(c.call, c.message);
   EXPECT_NO_THROW(common::requireTwoClasses(table, 1));
 }
 

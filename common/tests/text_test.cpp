@@ -73,8 +73,18 @@ TEST(WholeTexts, ConvertBothWaysAndKeepWhatIsNotUtf8) {
   EXPECT_EQ(common::toGbkText(kGbk), kGbk);  // GBK bytes are no UTF-8: kept
   // 0x80 is the euro sign, as the input side reads it; a last lead byte is no character.
   EXPECT_EQ(common::gbkToUtf8Text("a\x80z\xC4"), "a€z\xEF\xBF\xBD");
-  // A1 41 is no character: the lead byte alone is lost, and "A" is itself again.
-  EXPECT_EQ(common::gbkToUtf8Text("\xA1\x41\xC4\xE3"), "\xEF\xBF\xBD" "A你");
+#ifndef _WIN32
+  // A1 41 is no character here (code page 936 makes it one of its private-use characters): the lead
+  // byte alone is lost, and "A" is itself again.
+  EXPECT_EQ(common::gbkToUtf8Text("\xA1\x41\xC4\xE3"),
+            "\xEF\xBF\xBD"
+            "A你");
+#endif
+  // A lead byte before an ASCII byte that cannot be its trail: the same on every platform.
+  EXPECT_EQ(common::gbkToUtf8Text("\xC4"
+                                  "1\xC4\xE3"),
+            "\xEF\xBF\xBD"
+            "1你");
   EXPECT_EQ(common::gbkToUtf8Text("\xFF\xFF"), "\xEF\xBF\xBD\xEF\xBF\xBD");
   // A byte-order mark in the middle (two texts joined) is dropped, not refused.
   EXPECT_EQ(common::toGbkText("a\xEF\xBB\xBF你"), "a\xC4\xE3");
@@ -137,6 +147,9 @@ TEST(WholeTexts, EveryCharacterGbkHoldsComesBackAsItWent) {
   std::size_t held = 0;
   for (char32_t code = 0x80; code <= 0xFFFF; ++code) {
     if ((code >= 0xD800 && code <= 0xDFFF) || code == 0xFEFF) continue;  // no characters; dropped
+#ifdef _WIN32
+    if (code >= 0xE000 && code <= 0xF8FF) continue;  // code page 936 maps private use one way only
+#endif
     std::string utf8;
     if (code < 0x800) {
       utf8 = {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};

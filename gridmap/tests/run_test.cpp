@@ -1,10 +1,20 @@
 // Whole runs of gridmap in a private working folder: repeatability, the failure paths of the inputs
-// and the output folder, the order of the winner files, and the --steps lines.
+// and the output folder, the order of the winner files, the --steps lines, and the program itself
+// started on a FIFO input and with a standard descriptor closed.
 #include "run.hpp"
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -12,6 +22,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/files.hpp"
@@ -309,6 +320,123 @@ TEST(Program, RunsInTheFolderGivenWithC) {
     const std::string expected = run.utf8 ? readFile(golden) : utf8ToGbk(readFile(golden));
     EXPECT_EQ(readTextFile(mine / outputFile(name)), expected);
   }
+}
+
+#ifndef _WIN32
+
+// The program started as a process in the working folder, standard input /dev/null, standard
+// output and error into files of `capture`, then descriptor `closed` (if any) closed; GBK mode.
+pid_t startGridmap(const fs::path& capture, int closed) {
+  const std::string out = (capture / "stdout").string(), err = (capture / "stderr").string();
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(open("/dev/null", O_RDONLY), 0);
+    dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+    dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+    if (closed >= 0) close(closed);
+    setenv("SUITE_TEXT", "gbk", 1);
+    execl(GRIDMAP_PROGRAM, "gridmap", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return child;
+}
+
+// The child's exit status, or -1 when it had not ended after two minutes (it is then killed), so
+// that a run that never ends fails the test instead of holding it.
+int statusWithin(pid_t child) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  int status = 0;
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+}
+
+#endif
+
+TEST(Process, AFifoTrainingInputIsReadWholeAndTheRunEnds) {
+#ifdef _WIN32
+  GTEST_SKIP() << "FIFOs are POSIX";
+#else
+  WorkingFolder folder;
+  copySamples(true, true);
+  const fs::path fifo = inputFile(names::kTrainingInput);
+  const std::string letters = readFile(fifo);
+  fs::remove(fifo);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  common::testing::TempDir capture;
+  const pid_t child = startGridmap(capture.path(), -1);
+
+  // Write the letters once the program holds the reading end, then close: the end of the data.
+  int writer = -1;
+  for (int tries = 0; writer < 0 && tries < 12000; ++tries) {
+    writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer < 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_GE(writer, 0) << "the program never opened input.txt for reading";
+  if (writer >= 0) {
+    fcntl(writer, F_SETFL, fcntl(writer, F_GETFL) & ~O_NONBLOCK);
+    EXPECT_EQ(write(writer, letters.data(), letters.size()), static_cast<ssize_t>(letters.size()));
+    close(writer);
+  }
+  ASSERT_EQ(statusWithin(child), 0);
+  EXPECT_EQ(readFile(capture.path() / "stdout"), sampleStdout());
+  EXPECT_EQ(readFile(capture.path() / "stderr"), "");
+  for (const char8_t* name :
+       {names::kPatternEcho, names::kInitialWeights, names::kIterationCounts, names::kAllWeights,
+        names::kWinningWeights, names::kWinners, names::kStandardReport, names::kNonStandardReport}) {
+    SCOPED_TRACE(reinterpret_cast<const char*>(name));
+    EXPECT_EQ(readFile(outputFile(name)), sampleExpected(name));
+  }
+  EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);  // read, never replaced
+#endif
+}
+
+TEST(Process, AClosedStandardDescriptorLeavesTheInputFilesAsTheyWere) {
+#ifdef _WIN32
+  GTEST_SKIP() << "descriptors are closed the POSIX way here";
+#else
+  // The first file the program opens is input.txt; started with descriptor 1 or 2 closed, it
+  // would get that number, and the console or the error lines would land in it. A console that
+  // went nowhere is a lost result (status 1, said on standard error); so are lost result files.
+  const struct {
+    const char* what;
+    int closed;
+    bool outputFolder;  // without it the eight result files are lost and named on standard error
+    int status;
+  } cases[] = {
+      {"standard output closed", 1, true, 1},
+      {"standard error closed, with result files lost", 2, false, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorkingFolder folder;
+    copySamples(true, c.outputFolder);
+    const std::string letters = readFile(inputFile(names::kTrainingInput));
+    const std::string distorted = readFile(inputFile(names::kNonStandardInput));
+    common::testing::TempDir capture;
+    EXPECT_EQ(statusWithin(startGridmap(capture.path(), c.closed)), c.status);
+    // Compared whole, but reported short: a changed input would hold the whole console.
+    EXPECT_TRUE(readFile(inputFile(names::kTrainingInput)) == letters) << "input.txt was written to";
+    EXPECT_TRUE(readFile(inputFile(names::kNonStandardInput)) == distorted)
+        << "the distorted letters were written to";
+    if (c.outputFolder) {
+      const std::string errors = readFile(capture.path() / "stderr");
+      EXPECT_EQ(errors.rfind("gridmap: cannot write standard output", 0), 0u) << errors;
+      EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+      EXPECT_EQ(filesBelow(folder.path()).size(), 10u);  // two inputs, eight results
+      EXPECT_EQ(readFile(outputFile(names::kIterationCounts)), sampleExpected(names::kIterationCounts));
+    } else {
+      EXPECT_EQ(readFile(capture.path() / "stdout"), sampleStdout());
+      EXPECT_EQ(filesBelow(folder.path()).size(), 2u);  // the two inputs, nothing else
+    }
+  }
+#endif
 }
 
 }  // namespace

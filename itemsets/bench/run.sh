@@ -9,10 +9,15 @@
 #   1. the new program's output against the literal reference on a small file (byte for byte);
 #   2. old and new output compared on every golden input and on each benchmark file;
 #   3. median wall time of 5 runs and peak memory for each file, old and new, with the ratio;
-#   4. instruction counts of one run each (valgrind's callgrind, when installed).
+#   4. instruction counts of one run each (valgrind's callgrind, when installed);
+#   5. the engine table: the new program's whole run with each counting engine left out of the
+#      choice (itemsets_engines, built beside NEW) against the run with all of them, on the three
+#      files and on a wide one: median wall time of 5 runs, peak memory, instructions.
 # Files: a dense one shaped like a supermarket's baskets (4,627 baskets, about 20 of 217 items, no
 # repeats, support count 694 = 15 %) and 100,000 baskets of 8 to 12 of 1,000 items with repeats at
-# support counts 1,000 (1 %) and 200 (0.2 %).
+# support counts 1,000 (1 %) and 200 (0.2 %); for the engine table also a wide one, 50,000 baskets
+# of 8 to 12 of 10,000 items at support count 4, where thousands of items are frequent and only the
+# pair counters' memory stays small.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
@@ -78,3 +83,44 @@ if command -v valgrind >/dev/null; then
       "$(awk -v a="$old_ir" -v b="$new_ir" 'BEGIN { printf "%.1fx", a / b }')"
   done
 fi
+
+# The build tree of NEW, where itemsets_engines is built on request.
+tree=$(cd "$(dirname "$new")" && pwd)
+while [ "$tree" != / ] && [ ! -f "$tree/CMakeCache.txt" ]; do tree=$(dirname "$tree"); done
+if [ ! -f "$tree/CMakeCache.txt" ]; then
+  echo "no build tree above $new: the engine table needs NEW from a CMake build" >&2
+  exit 0
+fi
+cmake --build "$tree" --parallel 4 --target itemsets_engines >/dev/null
+engines=$tree/itemsets/itemsets_engines
+python3 "$here/make_baskets.py" 4 --transactions 50000 --items 10000 >"$work/wide.txt"
+files+=(wide)
+names[wide]="50000 x ~10 of 10000, 4"
+
+echo
+echo "itemsets_engines with nothing left out against the program"
+for f in "${files[@]}"; do
+  "$new" <"$work/$f.txt" >"$work/new.txt"
+  "$engines" <"$work/$f.txt" >"$work/engines.txt"
+  cmp "$work/new.txt" "$work/engines.txt" && echo "  identical: ${names[$f]}"
+done
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b + 0 > 0) printf "%.2fx", a / b; else print "-" }'; }
+printf '\n%-26s %-14s %9s %7s %8s %15s %7s\n' "input" "left out" "ms" "ratio" "MB" "instructions" "ratio"
+for f in "${files[@]}"; do
+  for without in "" bitsets pair-counters walk; do
+    args=()
+    [ -n "$without" ] && args=(--without "$without")
+    read -r ms mb < <(python3 "$here/measure.py" 5 "$work/$f.txt" "$engines" "${args[@]}")
+    ir=-
+    if command -v valgrind >/dev/null; then
+      ir=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$engines" "${args[@]}" <"$work/$f.txt" 2>&1 \
+        >/dev/null | awk '/Collected/ { print $4 }')
+    fi
+    if [ -z "$without" ]; then
+      all_ms=$ms all_ir=$ir
+    fi
+    printf '%-26s %-14s %9s %7s %8s %15s %7s\n' "${names[$f]}" "${without:-nothing}" "$ms" "$(ratio "$ms" "$all_ms")" \
+      "$mb" "$ir" "$(ratio "$ir" "$all_ir")"
+  done
+done

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/random.hpp"
 #include "common/testing/support.hpp"
+#include "plain_level.hpp"
 
 using common::testing::gbkToUtf8;
 using common::testing::utf8ToGbk;
@@ -157,64 +159,41 @@ TEST(ReadTransactions, EndsWithTheTransactionDuringWhichTheInputEnds) {
             "end)：-------------运行结果如下：--------------\n");
 }
 
-TEST(NextLevel, JoinsAHandMadeLevelOnAllButTheLastItem) {
-  // (a, c) and (b, c) differ in their first item, so they do not join; (a, q) holds an item no
-  // transaction has and joins into nothing that counts.
-  ItemsetMiner miner = minerOf({{"a", "b", "c"}, {"a", "b", "c"}}, 1);
+// Level by level on the worked example: each level is printed while the next is computed, and a
+// level with no candidate at the threshold gives nothing (level 3: (a, b, c) has support 1).
+TEST(NextLevel, PrintsTheLevelBeforeAndGivesNothingWhenNoCandidateReaches) {
+  ItemsetMiner miner = minerOf({{"a", "b", "c"}, {"a", "b"}, {"a", "c"}}, 2);
   std::ostringstream out;
-  const SupportMap previous = {{{"a", "b"}, 2}, {{"a", "c"}, 2}, {{"a", "q"}, 0}, {{"b", "c"}, 2}};
-  const SupportMap expected = {{{"a", "b", "c"}, 2}};
-  EXPECT_EQ(miner.nextLevel(previous, 3, out), expected);
-  EXPECT_EQ(gbkToUtf8(out.str()),
-            level(2) + "{ a  b  }  \t  2\n{ a  c  }  \t  2\n{ a  q  }  \t  0\n{ b  c  }  \t  2\n");
-  // Nothing reaches the threshold: the level passed in comes back unchanged.
-  ItemsetMiner strict = minerOf({{"a", "b", "c"}, {"a", "b", "c"}}, 3);
-  EXPECT_EQ(strict.nextLevel(previous, 3, out), previous);
+  const std::optional<SupportMap> one = miner.nextLevel({}, 1, out);
+  ASSERT_TRUE(one);
+  EXPECT_EQ(*one, (SupportMap{{{"a"}, 3}, {{"b"}, 2}, {{"c"}, 2}}));
+  EXPECT_EQ(out.str(), "");
+  const std::optional<SupportMap> two = miner.nextLevel(*one, 2, out);
+  ASSERT_TRUE(two);
+  EXPECT_EQ(*two, (SupportMap{{{"a", "b"}, 2}, {{"a", "c"}, 2}}));
+  EXPECT_EQ(gbkToUtf8(out.str()), level(1) + "{ a  }  \t  3\n{ b  }  \t  2\n{ c  }  \t  2\n");
+  out.str("");
+  EXPECT_EQ(miner.nextLevel(*two, 3, out), std::nullopt);
+  EXPECT_EQ(gbkToUtf8(out.str()), level(2) + "{ a  b  }  \t  2\n{ a  c  }  \t  2\n");
+  // No item reaches 4: level 1 gives nothing.
+  ItemsetMiner strict = minerOf({{"a", "b", "c"}, {"a", "b"}, {"a", "c"}}, 4);
+  EXPECT_EQ(strict.nextLevel({}, 1, out), std::nullopt);
 }
 
-namespace {
-
-// The level loop written out literally on the item strings: every pair joined, every candidate
-// counted by scanning every transaction. An independent check of the indexed counting.
-SupportMap literalLevel(const ItemsetMiner& miner, const SupportMap& previous, int k) {
-  const auto threshold = static_cast<std::uint32_t>(miner.minSupport);
-  const std::map<int, Itemset> rows = listed(miner.transactions);
-  SupportMap result;
-  if (k == 1) {
-    std::map<std::string, std::uint32_t> occurrences;
-    for (const auto& [number, items] : rows) {
-      for (const std::string& item : items) ++occurrences[item];
-    }
-    for (const auto& [item, count] : occurrences) {
-      if (count >= threshold) result[{item}] = count;
-    }
-    return result;
-  }
-  for (auto a = previous.begin(); a != previous.end(); ++a) {
-    for (auto b = std::next(a); b != previous.end(); ++b) {
-      if (!std::equal(a->first.begin(), a->first.end() - 1, b->first.begin())) continue;
-      Itemset candidate = a->first;
-      candidate.push_back(b->first.back());
-      std::uint32_t support = 0;
-      for (const auto& [number, items] : rows) {
-        std::uint32_t least = UINT32_MAX;
-        for (const std::string& item : candidate) {
-          least = std::min(least, static_cast<std::uint32_t>(std::count(items.begin(), items.end(), item)));
-        }
-        support += least;
-      }
-      if (support >= threshold) result[candidate] = support;
-    }
-  }
-  return result.empty() ? previous : result;
-}
-
-}  // namespace
-
-TEST(NextLevel, AgreesWithTheLiteralCountOnRandomTransactions) {
+// Every engine alone, and the choice among all, against the plain count of each level.
+TEST(NextLevel, AgreesWithThePlainCountOnRandomTransactions) {
   // Short words that stress byte order (prefixes, case, GBK lead bytes) and many repeats.
   const std::vector<std::string> words = {"a", "B",        "ab",       "abc",     "b",
                                           "z", "\xb1\xed", "\x81\x40", "\xd6\xd0"};
+  const struct {
+    const char* what;
+    itemsets::Engines engines;
+  } engineSets[] = {
+      {"the cheapest of all", {}},
+      {"bitsets alone", {.bitsets = true, .pairCounters = false, .transactionWalk = false}},
+      {"pair counters alone", {.bitsets = false, .pairCounters = true, .transactionWalk = false}},
+      {"the transaction walk alone", {.bitsets = false, .pairCounters = false, .transactionWalk = true}},
+  };
   common::RuntimeRandom rng;
   // Many small tables, then a few larger ones whose long per-item lists exercise the searches
   // that skip ahead through them; there the first words are drawn far more often than the last.
@@ -231,20 +210,22 @@ TEST(NextLevel, AgreesWithTheLiteralCountOnRandomTransactions) {
         row.push_back(words[static_cast<std::size_t>(pick)]);
       }
     }
-    // Each way of counting, and the choice between them, on the same table.
-    for (const itemsets::Counting counting :
-         {itemsets::Counting::kCheapest, itemsets::Counting::kBitsets, itemsets::Counting::kPairCounters,
-          itemsets::Counting::kTransactionWalk}) {
-      SCOPED_TRACE("run " + std::to_string(run) + ", counting " + std::to_string(static_cast<int>(counting)));
+    for (const auto& set : engineSets) {
+      SCOPED_TRACE("run " + std::to_string(run) + ", " + set.what);
       ItemsetMiner miner = minerOf(rows, minSupport);
-      miner.counting = counting;
+      miner.engines = set.engines;
       std::ostringstream out;
       SupportMap previous;
       for (int k = 1; k <= 9; ++k) {
-        const SupportMap expected = literalLevel(miner, previous, k);
-        ASSERT_EQ(miner.nextLevel(previous, k, out), expected) << "level " << k;
-        if (expected == previous) break;
-        previous = expected;
+        const SupportMap expected =
+            itemsets::plainLevel(miner.transactions, previous, k, static_cast<std::uint32_t>(minSupport));
+        std::optional<SupportMap> found = miner.nextLevel(previous, k, out);
+        if (expected.empty()) {
+          ASSERT_EQ(found, std::nullopt) << "level " << k;
+          break;
+        }
+        ASSERT_EQ(found, expected) << "level " << k;
+        previous = std::move(*found);
       }
     }
   }

@@ -1,5 +1,5 @@
-// Reading the dialogue: words cut anywhere by a refill of the input, item numbers and heads, the
-// occurrence counts of the table, and the prompts written straight into the output buffer.
+// Reading the dialogue: words cut anywhere by a refill of the input, item numbers and heads, and
+// the occurrence counts of the table.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +13,6 @@
 
 #include "common/testing/support.hpp"
 #include "itemset_miner.hpp"
-#include "texts.hpp"
 #include "transaction_table.hpp"
 #include "word_reader.hpp"
 
@@ -181,8 +180,9 @@ TEST(ReadTransactions, ShowsEveryPromptBeforeTheInputIsRead) {
   }
 }
 
-// The words and heads handed out, against the words split by hand and the table's own heads.
-TEST(WordReader, HandsEachWordWithTheHeadTheTableComputes) {
+// The words handed out, against the words split by hand, and their heads, which readUntil takes
+// from the bytes that found each word's end, against headOf.
+TEST(WordReader, HandsEachWordWithItsHead) {
   std::string input;
   std::vector<std::string> expected;
   for (std::size_t length = 1; length <= 17; ++length) {
@@ -200,7 +200,7 @@ TEST(WordReader, HandsEachWordWithTheHeadTheTableComputes) {
     std::vector<std::string> seen;
     words.readUntil("123", [&](std::string_view word, std::uint64_t head) {
       seen.emplace_back(word);
-      EXPECT_EQ(head, TransactionTable::headOf(word)) << seen.size();
+      EXPECT_EQ(head, itemsets::headOf(word)) << seen.size();
     });
     EXPECT_EQ(seen, expected);
     EXPECT_FALSE(words.ended());
@@ -208,12 +208,12 @@ TEST(WordReader, HandsEachWordWithTheHeadTheTableComputes) {
   }
 }
 
-TEST(TransactionTable, HeadIsTheFirstEightBytesPaddedWithZeros) {
-  EXPECT_EQ(TransactionTable::headOf(""), 0u);
-  EXPECT_EQ(TransactionTable::headOf("ab"), 0x6261u);
-  EXPECT_EQ(TransactionTable::headOf("a\0b"s), 0x620061u);
-  EXPECT_EQ(TransactionTable::headOf("abcdefgh"), 0x6867666564636261u);
-  EXPECT_EQ(TransactionTable::headOf("abcdefghij"), 0x6867666564636261u);
+TEST(HeadOf, IsTheFirstEightBytesPaddedWithZeros) {
+  EXPECT_EQ(itemsets::headOf(""), 0u);
+  EXPECT_EQ(itemsets::headOf("ab"), 0x6261u);
+  EXPECT_EQ(itemsets::headOf("a\0b"s), 0x620061u);
+  EXPECT_EQ(itemsets::headOf("abcdefgh"), 0x6867666564636261u);
+  EXPECT_EQ(itemsets::headOf("abcdefghij"), 0x6867666564636261u);
 }
 
 // Items that agree in their head but not in their length or later bytes stay apart.
@@ -275,102 +275,6 @@ TEST(TransactionTable, KeepsNumbersAndCountsWhileTheNameTableGrows) {
   for (std::size_t i = 0; i < once.size(); ++i) {
     ASSERT_EQ(table.find(once[i]), std::optional<itemsets::NameId>(i));
     ASSERT_EQ(table.occurrences()[i], 2u);
-  }
-}
-
-// The prompt with its number counted up in place, across every carry up to 1,001.
-TEST(Numbered, WritesEachNumberInTurn) {
-  itemsets::text::Numbered prompt("<{}>");
-  std::ostringstream out;
-  std::string expected;
-  for (int i = 1; i <= 1001; ++i) {
-    prompt.write(out);
-    prompt.advance();
-    expected.append("<").append(std::to_string(i)).append(">");
-  }
-  EXPECT_EQ(out.str(), expected);
-}
-
-// A buffer with room for `room` bytes at a time that takes at most `limit` bytes in all.
-class Narrow : public std::streambuf {
- public:
-  Narrow(std::size_t room, std::size_t limit) : space(room), limit(limit) {
-    setp(space.data(), space.data() + room);
-  }
-  std::string taken() {
-    drain();
-    return kept;
-  }
-  int syncs = 0;
-
- protected:
-  int sync() override {
-    ++syncs;
-    drain();
-    return 0;
-  }
-  int_type overflow(int_type c) override {
-    drain();
-    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-    if (kept.size() >= limit) return traits_type::eof();
-    *pptr() = traits_type::to_char_type(c);
-    pbump(1);
-    return c;
-  }
-
- private:
-  void drain() {
-    const std::size_t held = static_cast<std::size_t>(pptr() - pbase());
-    const std::size_t kept_now = std::min(held, limit - std::min(limit, kept.size()));
-    kept.append(pbase(), kept_now);
-    setp(space.data(), space.data() + space.size());
-  }
-  std::vector<char> space;
-  std::size_t limit;
-  std::string kept;
-};
-
-// Written straight into the buffer or not, a prompt leaves the stream as ostream::write does:
-// the same bytes taken, the same state, a tied stream flushed first.
-TEST(Numbered, LeavesTheStreamAsOstreamWriteDoes) {
-  const std::string line = "request 1 of many";
-  struct Setup {
-    const char* what;
-    std::size_t room;
-    std::size_t limit;
-    std::ios::iostate state;
-    bool tied;
-  };
-  const std::vector<Setup> setups = {
-      {"room for the whole line", 64, 1000, std::ios::goodbit, false},
-      {"room for three bytes at a time", 3, 1000, std::ios::goodbit, false},
-      {"a write that fails midway", 3, 10, std::ios::goodbit, false},
-      {"a stream that failed before", 64, 1000, std::ios::failbit, false},
-      {"a stream gone bad before", 64, 1000, std::ios::badbit, false},
-      {"a tied stream", 64, 1000, std::ios::goodbit, true},
-  };
-  for (const Setup& s : setups) {
-    SCOPED_TRACE(s.what);
-    Narrow viaWrite(s.room, s.limit);
-    Narrow viaPrompt(s.room, s.limit);
-    std::ostream reference(&viaWrite);
-    std::ostream out(&viaPrompt);
-    Narrow tiedToReference(64, 1000);
-    Narrow tiedToOut(64, 1000);
-    std::ostream tiedReference(&tiedToReference);
-    std::ostream tied(&tiedToOut);
-    if (s.tied) {
-      reference.tie(&tiedReference);
-      out.tie(&tied);
-    }
-    reference.setstate(s.state);
-    out.setstate(s.state);
-    reference.write(line.data(), static_cast<std::streamsize>(line.size()));
-    itemsets::text::Numbered("request {} of many").write(out);
-    EXPECT_EQ(out.rdstate(), reference.rdstate());
-    EXPECT_EQ(viaPrompt.taken(), viaWrite.taken());
-    EXPECT_EQ(tiedToOut.syncs, tiedToReference.syncs);
-    EXPECT_EQ(tiedToOut.syncs, s.tied ? 1 : 0);
   }
 }
 

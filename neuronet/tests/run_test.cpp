@@ -301,6 +301,23 @@ TEST(EpochLimit, EndsAsANormalRunAndSaysTheBoundWasNotMet) {
   EXPECT_EQ(lines[4], "训练后的权系数");
 }
 
+TEST(EpochLimit, TheStopLineCountsTheEpochsInWords) {
+  // kSeed meets the bound only in epoch 155,007, so both runs end at their limit.
+  const struct {
+    const char* limit;
+    const char* errors;
+  } cases[] = {
+      {"1", "neuronet: stopped after 1 epoch; the error bound was not met\n"},
+      {"2", "neuronet: stopped after 2 epochs; the error bound was not met\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.limit);
+    OptionRun limited({"--seed", std::to_string(kSeed), "--max-epochs", c.limit});
+    EXPECT_EQ(limited.status, 0);
+    EXPECT_EQ(limited.errors, c.errors);
+  }
+}
+
 TEST(EpochLimit, ZeroIsRefusedByTheCommandLine) {
   // 0 would mean no limit at all; the golden run max_epochs_zero shows that nothing is written.
   const common::CommandLine line =

@@ -1,5 +1,5 @@
-// The ways of counting the candidates of one Apriori level from the transactions that hold each
-// itemset of the level before: bitsets and pair counters.
+// A level as the counting engines read it: each itemset as item numbers with the transactions that
+// hold it, the join groups of the level and how a counted candidate is handed back.
 #pragma once
 
 #include <algorithm>
@@ -23,28 +23,14 @@ using Holdings = std::vector<Holding>;
 
 /// One itemset of a level with the transactions that hold it, in one of two forms: `holdings`, or,
 /// where bitsets counted it and no transaction holds it more than once, `bits` (bit t set when
-/// transaction t holds it), which the next level's bitsets then use as they are.
+/// transaction t holds it), which the next level's bitsets then use as they are. Neither is listed
+/// after the transaction walk, which needs only the support.
 struct LevelEntry {
   std::vector<ItemId> items;  // ascending
   std::uint32_t support = 0;  // the sum of the counts
   Holdings holdings;          // ascending transaction order; empty when `bits` is used
   std::vector<std::uint64_t> bits;
 };
-
-/// How a level's candidates are counted. Each gives every candidate the support the method defines.
-/// kBitsets and kPairCounters read the transactions that hold each itemset of the level before;
-/// kTransactionWalk reads the transactions themselves (transaction_walk.hpp), which the miner
-/// keeps for the levels it computed itself (for another level it means kCheapest).
-enum class Counting { kCheapest, kBitsets, kPairCounters, kTransactionWalk };
-
-/// The way that costs least for `level` by an estimate of the work each does (see the .cpp):
-/// kBitsets or kPairCounters.
-Counting cheapestCounting(const std::vector<LevelEntry>& level, std::uint32_t transactionCount);
-
-/// The estimated work of counting `level` by kBitsets or kPairCounters, in simple steps; infinite
-/// for bitsets that would not fit. An entry without holdings or bits (its transactions not yet
-/// listed) is taken as held once by as many transactions as its support.
-double countingCost(const std::vector<LevelEntry>& level, std::uint32_t transactionCount, Counting counting);
 
 /// Calls group(first, last) for every run of entries that share all but their last item and hold
 /// `smallest` or more (two: the entries that join with each other). Entries of different runs
@@ -63,18 +49,17 @@ void forEachJoinGroup(const std::vector<LevelEntry>& level, Group group, std::si
 /// How many candidates joining `level` gives: m (m - 1) / 2 for every join group of m entries.
 std::uint64_t candidateCount(const std::vector<LevelEntry>& level);
 
+/// What every counting engine does: it joins a level (entries in lexicographic order of their
+/// items, all of one size, distinct), where two entries join when all items but their last are
+/// equal and the candidate is those items, then both last items in ascending order; it gives every
+/// candidate the support plainLevel (plain_level.hpp) gives it; and it calls a CandidateVisit, in
+/// lexicographic order of the candidates, for each candidate whose support reaches the threshold
+/// and, when asked for every candidate, for the others too.
+///
 /// Called for a candidate: the two entries of the level it joins (first < second), its support,
 /// and, when the support reaches the threshold, the transactions that hold it in `child` (else
 /// nothing there); the caller fills in the child's items.
 using CandidateVisit =
     std::function<void(std::size_t first, std::size_t second, std::uint32_t support, LevelEntry&& child)>;
-
-/// Joins `level` (entries in lexicographic order of their items, all of one size, distinct) and
-/// counts every candidate over `transactionCount` transactions. Two entries join when all items but
-/// their last are equal; the candidate is those items, then both last items in ascending order.
-/// Calls `visit`, in lexicographic order of the candidates, for each candidate whose support reaches
-/// `threshold` and, when `everyCandidate`, for the others too.
-void countCandidates(const std::vector<LevelEntry>& level, std::uint32_t transactionCount, Counting counting,
-                     std::uint32_t threshold, bool everyCandidate, const CandidateVisit& visit);
 
 }  // namespace itemsets

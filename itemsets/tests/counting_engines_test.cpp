@@ -1,8 +1,6 @@
 // The counting engines of a level (bitsets, pair counters, the transaction walk): hand-worked
-// supports with repeated items, the holdings of the kept candidates, the transactions reduced to
-// level 1, and the choice between the engines.
-#include "support_counting.hpp"
-
+// supports with repeated items, the holdings of the kept candidates, and the transactions reduced
+// to level 1 that the walk reads.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +8,10 @@
 #include <tuple>
 #include <vector>
 
+#include "bitset_counting.hpp"
 #include "common/random.hpp"
+#include "counting_choice.hpp"
+#include "pair_counting.hpp"
 #include "transaction_walk.hpp"
 
 using itemsets::Counting;
@@ -20,27 +21,29 @@ using itemsets::LevelEntry;
 
 namespace {
 
-// One visit of countCandidates: the two entries joined, the support and the holdings.
+// One visit of an engine: the two entries joined, the support and the holdings.
 using Visit =
     std::tuple<std::size_t, std::size_t, std::uint32_t, std::vector<std::pair<std::uint32_t, std::uint32_t>>>;
 
+// The visits of bitsets or pair counters.
 std::vector<Visit> visits(const std::vector<LevelEntry>& level, std::uint32_t transactions, Counting counting,
                           std::uint32_t threshold, bool everyCandidate) {
   std::vector<Visit> seen;
-  itemsets::countCandidates(level, transactions, counting, threshold, everyCandidate,
-                            [&](std::size_t a, std::size_t b, std::uint32_t support, LevelEntry&& child) {
-                              EXPECT_EQ(child.support, support);
-                              std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
-                              for (const Holding& h : child.holdings)
-                                pairs.emplace_back(h.transaction, h.count);
-                              // Bits stand for transactions held once each.
-                              for (std::size_t w = 0; w < child.bits.size(); ++w) {
-                                for (std::uint32_t bit = 0; bit < 64; ++bit) {
-                                  if ((child.bits[w] >> bit) & 1) pairs.emplace_back(w * 64 + bit, 1);
-                                }
-                              }
-                              seen.emplace_back(a, b, support, pairs);
-                            });
+  const auto count =
+      counting == Counting::kBitsets ? itemsets::countByBitsets : itemsets::countByPairCounters;
+  count(level, transactions, threshold, everyCandidate,
+        [&](std::size_t a, std::size_t b, std::uint32_t support, LevelEntry&& child) {
+          EXPECT_EQ(child.support, support);
+          std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
+          for (const Holding& h : child.holdings) pairs.emplace_back(h.transaction, h.count);
+          // Bits stand for transactions held once each.
+          for (std::size_t w = 0; w < child.bits.size(); ++w) {
+            for (std::uint32_t bit = 0; bit < 64; ++bit) {
+              if ((child.bits[w] >> bit) & 1) pairs.emplace_back(w * 64 + bit, 1);
+            }
+          }
+          seen.emplace_back(a, b, support, pairs);
+        });
   return seen;
 }
 
@@ -104,7 +107,7 @@ std::vector<std::vector<std::pair<std::uint32_t, std::uint32_t>>> walkedHoldings
 // A transaction's share of a pair is the smaller of the two counts there:
 //   (a, b): min(2, 1) + min(3, 2) + min(1, 1) = 1 + 2 + 1 = 4, held by t0 (1), t1 (2), t2 (1)
 //   (a, c): t2 only, min(1, 1) = 1;   (b, c): t2 only, 1.
-TEST(CountCandidates, CountsEachPairByTheSmallerCountPerTransaction) {
+TEST(CountingEngines, CountsEachPairByTheSmallerCountPerTransaction) {
   const std::vector<LevelEntry> level = {
       entry({0}, {{0, 2}, {1, 3}, {2, 1}}),
       entry({1}, {{0, 1}, {1, 2}, {2, 1}}),
@@ -161,31 +164,6 @@ TEST(CountByTransactionWalk, KeepsThePairsOfEveryRowInOrder) {
   EXPECT_EQ(walkVisits(levelOne, rows, 4, 4, false), std::vector<Visit>{});
 }
 
-// The choice of the walk: 64 transactions that all hold 5 entries walk 64 x (10 pairs + 5) = 960
-// steps, against 1 word x (5 + 10) = 15 for bitsets; 10,000 transactions each holding 2 of 100
-// entries walk 10,000 x (1 + 2) = 30,000 steps, against 157 words x (100 + 4,950) = 792,850 for
-// bitsets and 4 x (20,000 + 20,000 x 20,000 / 20,000) = 160,000 for pair counters.
-TEST(TransactionWalkCost, SuitsSparseTransactionsOnly) {
-  const auto walkCost = [](const std::vector<std::vector<std::uint32_t>>& rows) {
-    itemsets::WalkedTransactions walked;
-    for (std::vector<std::uint32_t> row : rows) walked.reduced.add(row);
-    return itemsets::transactionWalkCost(walked, 2);
-  };
-  const auto levelOne = [](std::uint32_t entries, std::uint32_t support) {
-    std::vector<LevelEntry> level;
-    for (itemsets::ItemId i = 0; i < entries; ++i) level.push_back({{i}, support, {}, {}});
-    return level;
-  };
-  const std::vector<std::vector<std::uint32_t>> dense(64, {0, 1, 2, 3, 4});
-  EXPECT_EQ(walkCost(dense), 960);
-  EXPECT_EQ(itemsets::countingCost(levelOne(5, 64), 64, Counting::kBitsets), 15);
-  std::vector<std::vector<std::uint32_t>> sparse;
-  for (std::uint32_t t = 0; t < 10000; ++t) sparse.push_back({t % 50, 50 + t % 50});
-  EXPECT_EQ(walkCost(sparse), 30000);
-  EXPECT_EQ(itemsets::countingCost(levelOne(100, 200), 10000, Counting::kBitsets), 792850);
-  EXPECT_EQ(itemsets::countingCost(levelOne(100, 200), 10000, Counting::kPairCounters), 160000);
-}
-
 // Level 3 with repeats: (a, b) and (a, c) join. t0: a a b b c, t1: a a a b b c c, t2: b c (no a).
 // The share of (a, b, c) is the smallest count of its three items: t0 min(2, 2, 1) = 1, t1
 // min(3, 2, 2) = 2, so its support is 3. Holdings of level 2: (a, b) t0 min(2, 2) = 2, t1
@@ -203,7 +181,7 @@ TEST(CountByTransactionWalk, TakesTheSmallestCountOverPrefixAndMembers) {
 // Level 2 with two join groups: {(a, b), (a, c), (a, d)} share a, {(b, c)} stands alone and joins
 // nothing; (a, c) and (b, c) never meet. Transactions (no repeats): t0: a b c d, t1: a b c, t2: a c d,
 // t3: b c, t4: a b d. Candidates: (a, b, c) = t0, t1 = 2; (a, b, d) = t0, t4 = 2; (a, c, d) = t0, t2 = 2.
-TEST(CountCandidates, JoinsOnlyWithinAGroupOfEqualPrefixes) {
+TEST(CountingEngines, JoinsOnlyWithinAGroupOfEqualPrefixes) {
   const std::vector<LevelEntry> level = {
       entry({0, 1}, {{0, 1}, {1, 1}, {4, 1}}),
       entry({0, 2}, {{0, 1}, {1, 1}, {2, 1}}),
@@ -223,7 +201,7 @@ TEST(CountCandidates, JoinsOnlyWithinAGroupOfEqualPrefixes) {
 
 // Counts above one layer of bits: t0 holds (x) 5 times and (y) 3 times, t70 (past the first word)
 // holds each twice: min(5, 3) + min(2, 2) = 5.
-TEST(CountCandidates, CountsRepeatsBeyondOneWordOfTransactions) {
+TEST(CountingEngines, CountsRepeatsBeyondOneWordOfTransactions) {
   const std::vector<LevelEntry> level = {entry({0}, {{0, 5}, {70, 2}}),
                                          entry({1}, {{0, 3}, {70, 2}, {71, 1}})};
   for (const Counting engine : kEngines) {
@@ -231,8 +209,8 @@ TEST(CountCandidates, CountsRepeatsBeyondOneWordOfTransactions) {
   }
 }
 
-// Random levels with repeats: both engines report the same candidates, supports and holdings.
-TEST(CountCandidates, BothEnginesAgreeOnRandomLevels) {
+// Random levels with repeats: bitsets and pair counters report the same candidates, supports and holdings.
+TEST(CountingEngines, BitsetsAndPairCountersAgreeOnRandomLevels) {
   common::RuntimeRandom rng;
   for (int run = 0; run < 200; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
@@ -271,24 +249,6 @@ TEST(CountCandidates, BothEnginesAgreeOnRandomLevels) {
       EXPECT_EQ(visits(asBits, transactions, engine, threshold, every), expected);
     }
   }
-}
-
-// The estimate: 64 transactions that all hold 5 items cost bitsets 1 word x (5 + 10 pairs) = 15
-// steps against 4 x (320 + 320 * 320 / 128) = 4480 for pair counters; 10,000 transactions each
-// holding one of 100 items cost bitsets 157 words x (100 + 4950) = 792,850 steps against
-// 4 x (10,000 + 10,000 * 10,000 / 20,000) = 60,000.
-TEST(CheapestCounting, ChoosesBitsetsForDenseAndPairCountersForSparseLevels) {
-  std::vector<LevelEntry> dense;
-  for (itemsets::ItemId i = 0; i < 5; ++i) {
-    Holdings all;
-    for (std::uint32_t t = 0; t < 64; ++t) all.push_back({t, 1});
-    dense.push_back(entry({i}, all));
-  }
-  EXPECT_EQ(itemsets::cheapestCounting(dense, 64), Counting::kBitsets);
-  std::vector<LevelEntry> sparse(100);
-  for (itemsets::ItemId i = 0; i < 100; ++i) sparse[i].items = {i};
-  for (std::uint32_t t = 0; t < 10000; ++t) sparse[t % 100].holdings.push_back({t, 1});
-  EXPECT_EQ(itemsets::cheapestCounting(sparse, 10000), Counting::kPairCounters);
 }
 
 // The transactions as level-1 entries: items below the threshold dropped, entries ascending with

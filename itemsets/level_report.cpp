@@ -1,0 +1,28 @@
+// One printed block of itemsets.
+#include "level_report.hpp"
+
+#include <ostream>
+#include <string>
+
+#include "field_writers.hpp"
+#include "texts.hpp"
+
+namespace itemsets {
+
+void printLevel(std::int32_t heading, const SupportMap& itemsets, std::ostream& out) {
+  if (heading == kFinalMark) {
+    out << text::kFinalHeading << std::endl;
+  } else {
+    out << std::endl;
+    Filled(text::kLevelHeading).write(out, heading);
+    out << std::endl;
+  }
+  out << text::kColumnHeader << std::endl;
+  for (const auto& [itemset, support] : itemsets) {
+    out << text::kRowOpen;
+    for (const std::string& item : itemset) out << item << text::kItemGap;
+    out << text::kRowClose << text::kColumnGap << support << std::endl;
+  }
+}
+
+}  // namespace itemsets
