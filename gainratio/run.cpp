@@ -139,8 +139,8 @@ int runOnConsole(common::Console& console, const common::Options& options) {
   }
   TableRequest request;
   request.path = std::filesystem::path(std::string(*data));
-  if (const auto name = options.word("--class")) request.columns.classColumn = std::string(*name);
-  if (const auto names = options.word("--ignore")) request.columns.ignored = std::string(*names);
+  if (const auto name = options.word("--class")) request.columns.classColumn = common::argumentText(*name);
+  if (const auto names = options.word("--ignore")) request.columns.ignored = common::argumentText(*names);
   if (const auto share = options.word("--train-share")) request.trainShare = *common::parseDecimal(*share);
   if (const auto repetitions = options.value("--repetitions"))
     request.repetitions = static_cast<int>(*repetitions);
