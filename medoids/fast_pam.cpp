@@ -12,6 +12,53 @@ namespace {
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kUnitRoundoff = std::numeric_limits<double>::epsilon() / 2;  // u = 2^-53
 
+std::size_t nearI(const std::vector<int>& near, std::size_t i) { return static_cast<std::size_t>(near[i]); }
+
+/// BUILD's figure of every object as a candidate, estimated in one walk over the triangle: with
+/// `nearest` null the total distance to all objects (totalDistanceFrom), else the gain over the
+/// nearest medoids' distances (buildGain). Row i gives candidate i its objects 0 to i - 1, added
+/// in four interleaved sums, and gives each candidate j < i its term for object i.
+std::vector<double> estimateBuildFigures(const DistanceTriangle& distances,
+                                         const std::vector<double>* nearest) {
+  const std::size_t n = distances.size();
+  std::vector<double> figures(n, 0.0);
+  // The term of a candidate at `distance` from an object at `limit` from its nearest medoid.
+  const auto term = [](double limit, double distance) { return std::max(limit - distance, 0.0); };
+  for (std::size_t i = 0; i < n; ++i) {
+    const double* row = distances.row(i);
+    double sums[4] = {0.0, 0.0, 0.0, 0.0};
+    std::size_t j = 0;
+    if (nearest == nullptr) {
+      for (; j + 4 <= i; j += 4) {
+        for (std::size_t lane = 0; lane < 4; ++lane) {
+          sums[lane] += row[j + lane];
+          figures[j + lane] += row[j + lane];
+        }
+      }
+      for (; j < i; ++j) {
+        sums[0] += row[j];
+        figures[j] += row[j];
+      }
+    } else {
+      const double* limits = nearest->data();
+      const double limitI = limits[i];
+      for (; j + 4 <= i; j += 4) {
+        for (std::size_t lane = 0; lane < 4; ++lane) {
+          sums[lane] += term(limits[j + lane], row[j + lane]);
+          figures[j + lane] += term(limitI, row[j + lane]);
+        }
+      }
+      for (; j < i; ++j) {
+        sums[0] += term(limits[j], row[j]);
+        figures[j] += term(limitI, row[j]);
+      }
+      sums[0] += limitI;  // object i itself, at distance 0
+    }
+    figures[i] += (sums[0] + sums[1]) + (sums[2] + sums[3]);
+  }
+  return figures;
+}
+
 }  // namespace
 
 NearestMedoids nearestMedoids(const MedoidList& medoids, const DistanceTriangle& distances) {
@@ -64,50 +111,48 @@ SwapCostEstimates estimateSwapCosts(const PamObjects& objects, const NearestMedo
   }
 
   // S(h) and T(m, h) for every candidate h, row by row: in row i, object j counts for candidate i
-  // and object i for candidate j.
+  // and object i for candidate j. (A medoid's sums are made too, and never read.)
   std::vector<double> gain(n, 0.0);          // S(h)
   std::vector<double> regained(n * k, 0.0);  // T(m, h) at h * k + m
   for (std::size_t i = 0; i < n; ++i) {
     const double* row = distances.row(i);
     const double firstI = first[i];
     const double secondI = second[i];
-    const std::size_t nearI = static_cast<std::size_t>(near[i]);
-    if (!objects[i].isMedoid) {
-      double s = 0.0;
-      double* t = regained.data() + i * k;
-      for (std::size_t j = 0; j < i; ++j) {
-        const double distance = row[j];
-        if (distance < second[j]) {
-          if (distance < first[j]) {
-            s += distance - first[j];
-            t[near[j]] += giveBack[j];
-          } else {
-            t[near[j]] += distance - second[j];
-          }
-        }
-      }
-      // Object i itself, at distance 0 from candidate i.
-      if (0.0 < secondI) {
-        if (0.0 < firstI) {
-          s -= firstI;
-          t[nearI] += giveBack[i];
-        } else {
-          t[nearI] -= secondI;
-        }
-      }
-      gain[i] += s;
-    }
+    const double giveBackI = giveBack[i];
+    double* regainedI = regained.data() + nearI(near, i);
+    double* t = regained.data() + i * k;
+    double s = 0.0;
     for (std::size_t j = 0; j < i; ++j) {
       const double distance = row[j];
-      if (distance < secondI && !objects[j].isMedoid) {
+      // Far from both objects' second-nearest medoids, as most pairs are: nothing to add.
+      if (!((distance < second[j]) | (distance < secondI))) continue;
+      if (distance < second[j]) {
+        if (distance < first[j]) {
+          s += distance - first[j];
+          t[near[j]] += giveBack[j];
+        } else {
+          t[near[j]] += distance - second[j];
+        }
+      }
+      if (distance < secondI) {
         if (distance < firstI) {
           gain[j] += distance - firstI;
-          regained[j * k + nearI] += giveBack[i];
+          regainedI[j * k] += giveBackI;
         } else {
-          regained[j * k + nearI] += distance - secondI;
+          regainedI[j * k] += distance - secondI;
         }
       }
     }
+    // Object i itself, at distance 0 from candidate i.
+    if (0.0 < secondI) {
+      if (0.0 < firstI) {
+        s -= firstI;
+        t[near[i]] += giveBackI;
+      } else {
+        t[near[i]] -= secondI;
+      }
+    }
+    gain[i] += s;
   }
 
   // cost(m, h) = R(m) + S(h) + T(m, h), and its bound.
@@ -168,48 +213,39 @@ std::vector<BuildStep> fastBuildInitialMedoids(PamObjects& objects, const Distan
   assert(count >= 1 && static_cast<std::size_t>(count) <= n && objects.size() == n);
   for (PamObject& object : objects) object.isMedoid = false;
   std::vector<BuildStep> steps;
+  // Every figure below is a sum of n terms that are not negative, each term rounded as
+  // totalDistanceFrom and buildGain round it; added in any order, two such sums differ by less
+  // than 2·(n - 1)·u of their size.
+  const double scale = 4.0 * static_cast<double>(n + 4) * kUnitRoundoff;
 
-  // The first medoid: the least total distance. Candidate i adds objects 0 to i - 1 from its own
-  // row, then (d(i, i) = 0 adds nothing) each later object from that object's row.
-  std::vector<double> sums(n, 0.0);
-  for (std::size_t i = 0; i < n; ++i) {
-    const double* row = distances.row(i);
-    double total = 0.0;
-    for (std::size_t j = 0; j < i; ++j) total += row[j];
-    sums[i] += total;
-    for (std::size_t j = 0; j < i; ++j) sums[j] += row[j];
-  }
-  BuildStep first{0, 0.0, sums[0]};
-  for (std::size_t h = 1; h < n; ++h) {
-    if (sums[h] < first.total) first = {static_cast<int>(h), 0.0, sums[h]};
+  // The first medoid: the least total distance. Only an object whose estimate reaches the lowest
+  // estimate within their bounds can have the least exact total.
+  const std::vector<double> totals = estimateBuildFigures(distances, nullptr);
+  double reach = kInfinity;
+  for (std::size_t h = 0; h < n; ++h) reach = std::min(reach, totals[h] + scale * totals[h]);
+  BuildStep first{-1, 0.0, 0.0};
+  for (std::size_t h = 0; h < n; ++h) {
+    if (totals[h] - scale * totals[h] > reach) continue;
+    const double total = totalDistanceFrom(static_cast<int>(h), distances);
+    if (first.medoid < 0 || total < first.total) first = {static_cast<int>(h), 0.0, total};
   }
   objects[static_cast<std::size_t>(first.medoid)].isMedoid = true;
   steps.push_back(first);
   std::vector<double> nearest(n);
   for (std::size_t x = 0; x < n; ++x) nearest[x] = distances(static_cast<std::size_t>(first.medoid), x);
 
-  // Each next medoid: the largest gain, the objects of each candidate's sum in ascending order.
+  // Each next medoid: the largest gain, found the same way.
   while (steps.size() < static_cast<std::size_t>(count)) {
-    std::fill(sums.begin(), sums.end(), 0.0);
-    for (std::size_t i = 0; i < n; ++i) {
-      const double* row = distances.row(i);
-      if (!objects[i].isMedoid) {
-        double gain = 0.0;
-        for (std::size_t j = 0; j < i; ++j) {
-          if (row[j] < nearest[j]) gain += nearest[j] - row[j];
-        }
-        if (0.0 < nearest[i]) gain += nearest[i];  // object i itself, at distance 0
-        sums[i] += gain;
-      }
-      const double nearestI = nearest[i];
-      for (std::size_t j = 0; j < i; ++j) {
-        if (row[j] < nearestI) sums[j] += nearestI - row[j];
-      }
+    const std::vector<double> gains = estimateBuildFigures(distances, &nearest);
+    double floor = -kInfinity;
+    for (std::size_t h = 0; h < n; ++h) {
+      if (!objects[h].isMedoid) floor = std::max(floor, gains[h] - scale * gains[h]);
     }
     BuildStep best{-1, 0.0, 0.0};
     for (std::size_t h = 0; h < n; ++h) {
-      if (!objects[h].isMedoid && (best.medoid < 0 || sums[h] > best.gain))
-        best = {static_cast<int>(h), sums[h], 0.0};
+      if (objects[h].isMedoid || gains[h] + scale * gains[h] < floor) continue;
+      const double gain = buildGain(static_cast<int>(h), nearest, distances);
+      if (best.medoid < 0 || gain > best.gain) best = {static_cast<int>(h), gain, 0.0};
     }
     objects[static_cast<std::size_t>(best.medoid)].isMedoid = true;
     for (std::size_t x = 0; x < n; ++x) {

@@ -62,6 +62,23 @@ void setInitialMedoids(PamObjects& objects, int first, int second) {
 }
 
 template <class Distances>
+double totalDistanceFrom(int h, const Distances& distances) {
+  double total = 0.0;
+  for (int x = 0; x < objectCountOf(distances); ++x) total += distanceBetween(distances, h, x);
+  return total;
+}
+
+template <class Distances>
+double buildGain(int h, const std::vector<double>& nearest, const Distances& distances) {
+  double gain = 0.0;
+  for (int x = 0; x < objectCountOf(distances); ++x) {
+    const double distance = distanceBetween(distances, h, x);
+    if (distance < nearest[x]) gain += nearest[x] - distance;
+  }
+  return gain;
+}
+
+template <class Distances>
 std::vector<BuildStep> buildInitialMedoids(PamObjects& objects, const Distances& distances, int count) {
   const int n = objectCountOf(distances);
   assert(count >= 1 && count <= n && static_cast<int>(objects.size()) == n);
@@ -71,8 +88,7 @@ std::vector<BuildStep> buildInitialMedoids(PamObjects& objects, const Distances&
   // The first medoid: the object of least total distance to all objects.
   BuildStep first{0, 0.0, 0.0};
   for (int h = 0; h < n; ++h) {
-    double total = 0.0;
-    for (int x = 0; x < n; ++x) total += distanceBetween(distances, h, x);
+    const double total = totalDistanceFrom(h, distances);
     if (h == 0 || total < first.total) first = {h, 0.0, total};
   }
   objects[first.medoid].isMedoid = true;
@@ -85,11 +101,7 @@ std::vector<BuildStep> buildInitialMedoids(PamObjects& objects, const Distances&
     BuildStep best{-1, 0.0, 0.0};
     for (int h = 0; h < n; ++h) {
       if (objects[h].isMedoid) continue;
-      double gain = 0.0;
-      for (int x = 0; x < n; ++x) {
-        const double distance = distanceBetween(distances, h, x);
-        if (distance < nearest[x]) gain += nearest[x] - distance;
-      }
+      const double gain = buildGain(h, nearest, distances);
       if (best.medoid < 0 || gain > best.gain) best = {h, gain, 0.0};
     }
     objects[best.medoid].isMedoid = true;
@@ -206,6 +218,8 @@ ClusterAssignment assignToMedoids(const PamObjects& objects, const Distances& di
 }
 
 // The steps for both kinds of distances: the built-in matrix and a learner's triangle.
+template double totalDistanceFrom(int, const DistanceMatrix&);
+template double buildGain(int, const std::vector<double>&, const DistanceMatrix&);
 template std::vector<BuildStep> buildInitialMedoids(PamObjects&, const DistanceMatrix&, int);
 template int nearestMedoid(const MedoidList&, int, const DistanceMatrix&);
 template double totalCost(const MedoidList&, const DistanceMatrix&);
@@ -213,6 +227,8 @@ template double swapCost(const MedoidList&, int, int, const DistanceMatrix&);
 template SwapScan scanSwaps(const PamObjects&, const DistanceMatrix&);
 template std::vector<MedoidSwap> swapSearch(PamObjects&, const DistanceMatrix&, const ScanObserver&);
 template ClusterAssignment assignToMedoids(const PamObjects&, const DistanceMatrix&);
+template double totalDistanceFrom(int, const DistanceTriangle&);
+template double buildGain(int, const std::vector<double>&, const DistanceTriangle&);
 template std::vector<BuildStep> buildInitialMedoids(PamObjects&, const DistanceTriangle&, int);
 template int nearestMedoid(const MedoidList&, int, const DistanceTriangle&);
 template double totalCost(const MedoidList&, const DistanceTriangle&);

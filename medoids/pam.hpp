@@ -80,12 +80,22 @@ void setInitialMedoids(PamObjects& objects, int first, int second);
 
 /// PAM's BUILD, the greedy start: clears every medoid flag, then makes `count` objects medoids one
 /// by one. The first is the object of least total distance to all objects; each next one is the
-/// non-medoid that lowers the total distance of the objects to their nearest medoid most, its gain
-/// summed object by object (the sum of D(x) - d(h, x) over the objects x that h is nearer to than
-/// their nearest medoid so far, at distance D(x)). Ties go to the lowest index. Needs
+/// non-medoid that lowers the total distance of the objects to their nearest medoid most. The
+/// figures are totalDistanceFrom and buildGain; ties go to the lowest index. Needs
 /// 1 <= count <= number of objects.
 template <class Distances>
 std::vector<BuildStep> buildInitialMedoids(PamObjects& objects, const Distances& distances, int count);
+
+/// BUILD's figure of its first step: the total distance of object h to all objects, summed object
+/// by object.
+template <class Distances>
+double totalDistanceFrom(int h, const Distances& distances);
+
+/// BUILD's figure of each next step: how much making object h a medoid lowers the total distance,
+/// when each object x is at distance nearest[x] from its nearest medoid so far: the sum of
+/// nearest[x] - d(h, x) over the objects x (in order) with d(h, x) < nearest[x].
+template <class Distances>
+double buildGain(int h, const std::vector<double>& nearest, const Distances& distances);
 
 /// The indices of the medoids in ascending order.
 MedoidList medoidList(const PamObjects& objects);
