@@ -154,7 +154,7 @@ void printNearest(const common::Steps& steps, const ClusterAssignment& assignmen
       continue;
     }
     std::ostream& line = steps.line();
-    line << data.names[x] << ": distance " << nearest.first[x] << " to " << data.names[medoids[cluster]];
+    line << data.names[x] << ": distance " << nearest.first[x] << " to medoid " << data.names[medoids[cluster]];
     if (medoids.size() > 1) {
       // The next nearest medoid: the nearest of the others.
       int next = -1;
@@ -164,7 +164,7 @@ void printNearest(const common::Steps& steps, const ClusterAssignment& assignmen
           break;
         }
       }
-      line << ", next " << nearest.second[x] << " to " << data.names[next];
+      line << ", next " << nearest.second[x] << " to medoid " << data.names[next];
     }
     line << ": joins cluster " << cluster + 1;
     if (medoids.size() > 1 && nearest.first[x] == nearest.second[x])
