@@ -154,7 +154,8 @@ void printNearest(const common::Steps& steps, const ClusterAssignment& assignmen
       continue;
     }
     std::ostream& line = steps.line();
-    line << data.names[x] << ": distance " << nearest.first[x] << " to medoid " << data.names[medoids[cluster]];
+    line << data.names[x] << ": distance " << nearest.first[x] << " to medoid "
+         << data.names[medoids[cluster]];
     if (medoids.size() > 1) {
       // The next nearest medoid: the nearest of the others.
       int next = -1;
