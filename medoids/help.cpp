@@ -23,8 +23,8 @@ const common::ProgramInfo kProgramInfo{
         "Cluster objects with PAM (partitioning around medoids): the five built-in objects A to E into "
         "two clusters, or a learner's points or distance matrix into k.",
     .details =
-        "Input: none. The distances between the five objects are built in and printed first as a\n"
-        "matrix. No file is read or written; everything goes to standard output.\n"
+        "Input: none, unless --data names a file (below). The distances between the five objects are\n"
+        "built in and printed first as a matrix. No file is written; everything goes to standard output.\n"
         "\n"
         "The program draws two different objects as the initial medoids. It then looks at every\n"
         "swap of a medoid for another object and makes the one that lowers the total distance of\n"
