@@ -19,7 +19,8 @@ struct DataRunSettings {
 
 /// Prints where the objects come from and (up to kListedObjects objects) their distance matrix,
 /// chooses `settings.k` initial medoids (1 <= k < number of objects; the random draws need at most
-/// 32768 objects), runs the swap search with the fast scan and prints the initial and final medoids
+/// 32768 objects), runs the swap search with the fast scan (the plain one when the steps list every
+/// swap: it alone lists them; both take the same swaps) and prints the initial and final medoids
 /// with their total distances and the clusters. With `steps` on, also the draws or BUILD's choices,
 /// each scan (every swap listed for up to kListedObjects objects) and every object's nearest
 /// medoids, on "| " lines. Returns 0, the exit status.
