@@ -12,8 +12,6 @@ namespace {
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kUnitRoundoff = std::numeric_limits<double>::epsilon() / 2;  // u = 2^-53
 
-std::size_t nearI(const std::vector<int>& near, std::size_t i) { return static_cast<std::size_t>(near[i]); }
-
 /// BUILD's figure of every object as a candidate, estimated in one walk over the triangle: with
 /// `nearest` null the total distance to all objects (totalDistanceFrom), else the gain over the
 /// nearest medoids' distances (buildGain). Row i gives candidate i its objects 0 to i - 1, added
@@ -119,7 +117,7 @@ SwapCostEstimates estimateSwapCosts(const PamObjects& objects, const NearestMedo
     const double firstI = first[i];
     const double secondI = second[i];
     const double giveBackI = giveBack[i];
-    double* regainedI = regained.data() + nearI(near, i);
+    double* regainedI = regained.data() + static_cast<std::size_t>(near[i]);  // T(nearest of i, j) at j * k
     double* t = regained.data() + i * k;
     double s = 0.0;
     for (std::size_t j = 0; j < i; ++j) {

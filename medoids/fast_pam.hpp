@@ -36,7 +36,8 @@ double swapCostByNearest(const NearestMedoids& nearest, int outPosition, int in,
 ///   T(m, h) = sum over the objects x nearest to m with d(h, x) < E(x) of D(x) - E(x) when
 ///             d(h, x) < D(x), else d(h, x) - E(x)   (what adding h gives back of R(m)).
 /// R >= 0 and S, T <= 0, each term rounded once; both this sum and swapCost's lie within
-/// (n + 3)·u·(R - S - T) of the exact sum (u = 2^-53), so `bound` = 4·(n + 4)·u·(R - S - T) holds.
+/// g(n + 3)·(R - S - T) of the exact sum, g(m) = m·u / (1 - m·u) with u = 2^-53, so
+/// `bound` = 4·(n + 4)·u·(R - S - T) covers their difference twice over (for n below 10^14).
 struct SwapCostEstimates {
   MedoidList medoids;
   std::vector<int> candidates;  // the non-medoids, ascending
