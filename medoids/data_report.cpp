@@ -102,7 +102,7 @@ void printMedoids(std::ostream& out, const char* pattern, const MedoidList& medo
 
 void printDataClusters(std::ostream& out, const PamData& data, const ClusterAssignment& assignment) {
   const bool labelled = !data.labels.empty();
-  common::writeFields(out, text::kClusterMembers, labelled ? "its name, its label" : "its name");
+  common::writeFields(out, text::kClusterMembers, labelled ? text::kMemberLabelled : text::kMemberNamed);
   out << '\n';
   const std::size_t nameWidth = widest(data.names);
   const std::size_t labelWidth = labelled ? widest(data.labels) : 0;

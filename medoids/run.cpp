@@ -132,16 +132,14 @@ void checkDataOptions(const common::Options& options) {
   const bool data = options.word("--data").has_value();
   for (const std::string_view option : {"--k", "--metric", "--init", "--label", "--distances"}) {
     const bool given = options.value(option) || options.word(option) || options.flag(option);
-    if (given && !data) throw common::UsageProblem(std::string(option) + " needs --data FILE");
+    if (given && !data) throw common::UsageProblem(common::fillFields(text::kNeedsData, {option}));
   }
   if (options.flag("--distances")) {
-    if (options.word("--metric"))
-      throw common::UsageProblem("--metric measures points; --distances gives the distances");
-    if (options.word("--label"))
-      throw common::UsageProblem("--label names a column of points, not of --distances");
+    if (options.word("--metric")) throw common::UsageProblem(text::kMetricWithDistances);
+    if (options.word("--label")) throw common::UsageProblem(text::kLabelWithDistances);
   }
   if (options.word("--init") == "build" && options.seed()) {
-    throw common::UsageProblem("--seed seeds the random draws; --init build draws nothing");
+    throw common::UsageProblem(text::kSeedWithBuild);
   }
 }
 
@@ -173,9 +171,9 @@ int runOnFile(common::Console& console, const common::Options& options) {
     return refuse(error.what());
   }
   if (static_cast<std::size_t>(settings.k) >= data.size()) {
-    throw common::UsageProblem("--k " + std::to_string(settings.k) + " needs at least " +
-                               std::to_string(settings.k + 1) + " objects; " + data.file + " has " +
-                               std::to_string(data.size()));
+    throw common::UsageProblem(common::fillFields(
+        text::kTooManyClusters, {std::to_string(settings.k), std::to_string(settings.k + 1), data.file,
+                                 std::to_string(data.size())}));
   }
   if (!settings.build && data.size() > static_cast<std::size_t>(common::RuntimeRandom::kRandMax) + 1) {
     return refuse(common::fillFields(text::kTooManyToDraw, {data.file, std::to_string(data.size())}));

@@ -30,7 +30,15 @@ const char kSwapsMade[] = "Swaps made: {}";
 const char kFinalDataMedoids[] = "Final medoids: {}";
 const char kClusterMembers[] =
     "Clusters, each with its medoid first; a member line gives {} and the distance to the medoid:";
+const char kMemberNamed[] = "its name";
+const char kMemberLabelled[] = "its name, its label";
 const char kClusterLine[] = "Cluster {}: medoid {}, size {}, total distance {}";
+
+const char kNeedsData[] = "{} needs --data FILE";
+const char kMetricWithDistances[] = "--metric measures points; --distances gives the distances";
+const char kLabelWithDistances[] = "--label names a column of points, not of --distances";
+const char kSeedWithBuild[] = "--seed seeds the random draws; --init build draws nothing";
+const char kTooManyClusters[] = "--k {} needs at least {} objects; {} has {}";
 
 const char kNoCoordinate[] = "{}: no numeric column to measure distances on";
 const char kMissingCoordinate[] = "{}: row {}, column {}: a missing value (every coordinate is needed)";

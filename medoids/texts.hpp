@@ -30,7 +30,16 @@ extern const char kTotalDistance[];
 extern const char kSwapsMade[];
 extern const char kFinalDataMedoids[];
 extern const char kClusterMembers[];  // before the clusters: what a member line holds
+extern const char kMemberNamed[];     // its field without a label column
+extern const char kMemberLabelled[];  // its field with one
 extern const char kClusterLine[];     // number, medoid, members, total distance
+
+// Options that cannot be used together (each reported with the usage line).
+extern const char kNeedsData[];  // the option
+extern const char kMetricWithDistances[];
+extern const char kLabelWithDistances[];
+extern const char kSeedWithBuild[];
+extern const char kTooManyClusters[];  // k, k + 1, file, objects
 
 // Refusals of a learner's file (each the whole message; the program puts its name before it).
 extern const char kNoCoordinate[];       // file
