@@ -21,13 +21,6 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
-/// A cell as a number as the table reader takes one: blanks around it and one leading '+' allowed.
-std::optional<double> numberIn(std::string_view cell) {
-  cell = trimmed(cell);
-  if (cell.size() > 1 && cell.front() == '+' && cell[1] != '+' && cell[1] != '-') cell.remove_prefix(1);
-  return common::parseDecimal(cell);
-}
-
 std::string formatted(double value) {
   char text[common::kGeneralBytes];
   return std::string(text, common::formatGeneral(value, 6, text, text + sizeof text));
@@ -137,7 +130,7 @@ PamData readDistanceMatrix(const common::Table& table) {
     for (std::size_t j = 0; j < rows; ++j) {
       const std::string_view column = data.names[j];
       const std::string_view cell = trimmed(table.cell(i, j + skip));
-      const std::optional<double> read = table.isMissing(i, j + skip) ? std::nullopt : numberIn(cell);
+      const std::optional<double> read = table.isMissing(i, j + skip) ? std::nullopt : common::cellNumber(cell);
       if (!read) throw TableError(common::fillFields(text::kNotADistance, {where, row, column, cell}));
       const double distance = *read + 0.0;  // -0 read as 0
       if (distance < 0)

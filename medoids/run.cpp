@@ -143,6 +143,12 @@ void checkDataOptions(const common::Options& options) {
   }
 }
 
+/// --label's column name as the table's GBK text.
+std::optional<std::string> labelOption(const common::Options& options) {
+  if (const auto name = options.word("--label")) return common::argumentText(*name);
+  return std::nullopt;
+}
+
 /// The run on the file of --data: its objects read and checked (a refusal is one line on standard
 /// error, status 1), k checked against them, then the run.
 int runOnFile(common::Console& console, const common::Options& options) {
@@ -156,13 +162,13 @@ int runOnFile(common::Console& console, const common::Options& options) {
   };
   PamData data;
   try {
-    const common::Table table = common::readTable(file);
+    const common::Table table = common::readTable(file, 1);
     try {
       if (options.flag("--distances")) {
         data = readDistanceMatrix(table);
       } else {
         const Metric metric = metricNamed(options.word("--metric").value_or("euclidean")).value();
-        data = readPoints(table, metric, options.word("--label"));
+        data = readPoints(table, metric, labelOption(options));
       }
     } catch (const std::bad_alloc&) {
       return refuse(common::fillFields(text::kNoMemory, {table.name, std::to_string(table.rowCount())}));
