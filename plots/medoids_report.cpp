@@ -57,6 +57,7 @@ MedoidsReport readMedoidsReport(std::string_view bytes) {
       report.clusters.push_back(members);
     }
   }
+  report.seed = announcedSeed(text, "medoids");
   const std::size_t n = report.names.size();
   report.cutOff = n == 0 || report.distances.size() != n || initialLines != n || finalLines != n ||
                   report.clusters.size() != 2;
