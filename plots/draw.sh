@@ -20,13 +20,13 @@ Usage: plots-draw [-h] [--version] PROGRAM INPUT OUTDIR [--seed N] [--dims I,J] 
 
 Draws the pictures of one program's run as PNG and SVG files, with gnuplot and Graphviz.
 
-PROGRAM is the program that ran, and INPUT what it left:
-  itemsets, infogain, gainratio, probtally, probtally2, centroids, medoids
-               its console output saved to a file (program > FILE; GBK or UTF-8). With 2>&1 the
-               file also holds its messages, such as the seed of a clock-seeded medoids run.
+PROGRAM is one of itemsets, infogain, gainratio, probtally, probtally2, centroids, medoids,
+neuronet and gridmap: the program that ran. INPUT is what it left:
   neuronet     the folder it ran in (its trace and result files); add --console FILE with its
-               saved output, of a --steps run for the largest error of each record.
-  gridmap      the folder it ran in, the one that holds 相关数据.
+               saved output, of a --steps run for the largest error of each record
+  gridmap      the folder it ran in, the one that holds 相关数据
+  the others   the console output saved to a file (program > FILE; GBK or UTF-8); with 2>&1
+               the file also holds the messages, such as the seed of a clock-seeded run
 
 Each picture goes into OUTDIR (made when missing) as NAME.png and NAME.svg, beside its source
 NAME.gp (gnuplot) or NAME.dot (dot); the path of every PNG and SVG is printed. The SVG shows the
@@ -48,10 +48,14 @@ The pictures:
   gridmap-training    the letter that claimed each node of the map
   gridmap-tests       each letter's winner node in the standard and the non-standard test
 
+It needs gnuplot (gnuplot-nox), Graphviz and the font WenQuanYi Micro Hei (fonts-wqy-microhei),
+which sets Chinese in both the PNG and the SVG files. Exit status: 0 when every picture is
+drawn; 1 when INPUT is missing, a tool is missing or fails; 2 for a wrong command line.
+
 Examples:
   medoids --seed 4 > medoids.console
   plots-draw medoids medoids.console pictures --seed 4
-  neuronet --steps -C run1 > run1.console
+  mkdir run1 && neuronet --steps -C run1 > run1.console
   plots-draw neuronet run1 pictures --console run1.console
   plots-draw centroids centroids.console pictures --dims 1,13
 
@@ -66,9 +70,6 @@ Options:
 Environment:
   PLOTS        the plots tool that writes the sources (default: the one beside this script)
 
-It needs gnuplot (gnuplot-nox), Graphviz and the font WenQuanYi Micro Hei (fonts-wqy-microhei),
-which sets Chinese in both the PNG and the SVG files. Exit status: 0 when every picture is
-drawn; 1 when INPUT is missing, a tool is missing or fails; 2 for a wrong command line.
 HELP
 }
 

@@ -14,6 +14,10 @@ std::ostringstream numberStream() {
 std::string gnuplotQuoted(const std::string& text) {
   std::string result = "'";
   for (char c : text) {
+    if (c == '\n') {
+      result += "' . \"\\n\" . '";
+      continue;
+    }
     result += c;
     if (c == '\'') result += '\'';
   }

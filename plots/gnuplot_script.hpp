@@ -24,7 +24,8 @@ struct Picture {
 /// value appears as it was read.
 std::ostringstream numberStream();
 
-/// A gnuplot single-quoted string: the only special character is the quote itself, doubled.
+/// A gnuplot single-quoted string: the only special character is the quote itself, doubled. A line
+/// break, which cannot stand in one, joins two of them as 'a' . "\n" . 'b'.
 std::string gnuplotQuoted(const std::string& text);
 
 /// " font ',12'": a font of `points` in the terminal's family.

@@ -55,8 +55,10 @@ Graph medoidGraph(const MedoidsReport& report, std::optional<std::uint32_t> seed
     return std::string(1, report.names[a]) + "–" + std::string(1, report.names[b]);
   };
   if (n >= 2) {
-    title += "\nedge labels: the distances; edge lengths follow them (multidimensional scaling), stress " +
-             decimals(layout.stress);
+    title +=
+        "\nedge labels: the distances; the objects stand as far apart as they say, as near as a plane "
+        "allows\n(multidimensional scaling): stress " +
+        decimals(layout.stress);
     if (layout.stress >= 5e-4)
       title += "\nlargest misfit " + pair(layout.worstA, layout.worstB) + ": " +
                dotNumber(distances[layout.worstA][layout.worstB]) + " drawn as " + brief(layout.worstDrawn);
@@ -84,7 +86,7 @@ Graph medoidGraph(const MedoidsReport& report, std::optional<std::uint32_t> seed
     }
   double inches = largest > 0 ? 5.0 / largest : 1.0;
   if (nearest > 0) inches = std::max(inches, 0.9 / nearest);
-  openGraph(out, "graph", graph, title, ", layout=neato, splines=false, notranslate=false");
+  openGraph(out, "graph", graph, title, ", layout=neato, splines=true");
   const char* fills[] = {"#c9daf8", "#fce8b2"};
   const char* lines[] = {"#3c78d8", "#e69138"};
   auto clusterOf = [&](char name) {

@@ -133,17 +133,19 @@ std::string usageLine() {
 }
 
 std::string helpText() {
-  return std::string(
-             "Usage: plots [-h] [--version] PROGRAM INPUT OUTDIR [--seed N] [--dims I,J] [--console FILE]\n"
-             "\n"
-             "Writes the gnuplot and Graphviz sources of the pictures of one program's run.\n"
-             "\n"
-             "PROGRAM is one of ") +
-         kPrograms +
-         ". INPUT is the program's console output saved to a file (GBK or UTF-8), or\n"
-         "for neuronet and gridmap the folder it ran in. Each source goes into OUTDIR (made when\n"
-         "missing) as NAME.gp or NAME.dot and its path is printed; plots-draw renders them as\n"
-         "NAME.png and NAME.svg. The pictures and what each shows: see plots-draw --help.\n"
+  return "Usage: plots [-h] [--version] PROGRAM INPUT OUTDIR [--seed N] [--dims I,J] [--console FILE]\n"
+         "\n"
+         "Writes the gnuplot and Graphviz sources of the pictures of one program's run.\n"
+         "\n"
+         "PROGRAM is one of itemsets, infogain, gainratio, probtally, probtally2, centroids, medoids,\n"
+         "neuronet and gridmap. INPUT is the program's console output saved to a file (GBK or UTF-8),\n"
+         "or for neuronet and gridmap the folder it ran in. Each source goes into OUTDIR (made when\n"
+         "missing) as NAME.gp or NAME.dot and its path is printed; plots-draw renders them as NAME.png\n"
+         "and NAME.svg (gnuplot NAME.gp draws the PNG, gnuplot -e \"format='svg'\" NAME.gp the SVG). The\n"
+         "pictures and what each shows: see plots-draw --help.\n"
+         "\n"
+         "Exit status: 0 when the sources are written, 1 when INPUT or FILE is missing or a source\n"
+         "cannot be written, 2 for a wrong command line or a program without pictures.\n"
          "\n"
          "Examples:\n"
          "  plots medoids medoids.console pictures --seed 4\n"
@@ -156,10 +158,7 @@ std::string helpText() {
          "  --dims I,J       centroids: draw coordinates I and J (from 1) instead of the two that\n"
          "                   separate the clusters most\n"
          "  --console FILE   neuronet: the saved output of the run (with --steps: the largest error\n"
-         "                   and the samples updated of each record)\n"
-         "\n"
-         "Exit status: 0 when the sources are written, 1 when INPUT or FILE is missing or a source\n"
-         "cannot be written, 2 for a wrong command line or a program without pictures.\n";
+         "                   and the samples updated of each record)\n";
 }
 
 int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {

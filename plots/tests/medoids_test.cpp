@@ -114,7 +114,7 @@ TEST(MedoidGraph, MarksInitialAndFinalMedoidsColoursTheClustersAndPinsTheLayout)
   EXPECT_TRUE(has(source, "A -- C [label=\"2\", style=dashed"));               // across the clusters
   EXPECT_TRUE(has(source, "{A, B} (blue) and {C} (orange)"));
   EXPECT_TRUE(has(source, "label=\"PAM: two clusters"));
-  EXPECT_TRUE(has(source, "splines=false"));
+  EXPECT_TRUE(has(source, "layout=neato, splines=true"));  // edges around the objects they pass
   // 4 > 1 + 2: at best the three lie on a line, B, A, C, drawn x, y and x + y apart. The least
   // (x - 1)^2 + (y - 2)^2 + (x + y - 4)^2 has 2x + y = 5 and x + 2y = 6: x = 4/3, y = 7/3, every
   // distance a third off, stress sqrt(3 / 9 / (1 + 4 + 16)) = 0.126. Of equal misfits A-B is named.
