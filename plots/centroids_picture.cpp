@@ -10,6 +10,8 @@
 namespace plots {
 namespace {
 
+constexpr std::size_t kMostPoints = 20000;  // points drawn, so that the SVG stays light to open
+
 double coordinate(const std::vector<double>& point, std::size_t c) {
   return c < point.size() ? point[c] : 0.0;
 }
@@ -123,9 +125,12 @@ Picture clusterPicture(const std::vector<ClusterBlock>& clusters,
     }
     out << "\n";
   };
+  // Up to kMostPoints points are drawn: of more, every stride-th member of each cluster.
+  const std::size_t stride = (points + kMostPoints - 1) / kMostPoints;
   for (std::size_t c = 0; c < clusters.size(); ++c) {
     out << "$members" << c << " << EOD\n";
-    for (const std::vector<double>& point : clusters[c].members) row(point);
+    for (std::size_t m = 0; m < clusters[c].members.size(); m += std::max<std::size_t>(stride, 1))
+      row(clusters[c].members[m]);
     out << "EOD\n$centre" << c << " << EOD\n";
     row(clusters[c].centre);
     out << "EOD\n";
@@ -135,6 +140,9 @@ Picture clusterPicture(const std::vector<ClusterBlock>& clusters,
                       plural(points, "point", "points") + " with " +
                       plural(dimension, "coordinate", "coordinates") + "; centres marked by large crosses";
   if (dimension == 1) title += " (shown on a line)";
+  if (stride > 1)
+    title += "\none point in " + std::to_string(stride) +
+             " of each cluster drawn; the centres and shares are of all";
   if (clusters.empty()) {
     out << "set title 'no clusters in the report'" << fontOf(kTitlePoints)
         << "\nplot [0:1] [0:1] 2 notitle\n";

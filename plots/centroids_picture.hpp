@@ -35,7 +35,8 @@ PrincipalPlane principalPlane(const std::vector<ClusterBlock>& clusters, std::si
 
 /// The members of every cluster in their own colour, the centres marked. Points of two coordinates
 /// are drawn as they are; of more, along the two coordinates of separatingPair, or the pair
-/// `dims` (from 0) when given, beside a panel of the first two principal components.
+/// `dims` (from 0) when given, beside a panel of the first two principal components. Of more than
+/// 20,000 points, every n-th member of each cluster is drawn, as the title says.
 Picture clusterPicture(const std::vector<ClusterBlock>& clusters,
                        std::optional<std::pair<std::size_t, std::size_t>> dims);
 

@@ -31,9 +31,10 @@ neuronet and gridmap: the program that ran. INPUT is what it left:
 Each picture goes into OUTDIR (made when missing) as NAME.png and NAME.svg, beside its source
 NAME.gp (gnuplot) or NAME.dot (dot); the path of every PNG and SVG is printed. The SVG shows the
 same picture, to zoom in a browser. Text is at least 10 pixels high at the PNG's size (titles 16):
-a large result grows the picture, up to a limit; beyond it, the infogain tree goes on numbered
-pages (infogain-tree.png, infogain-tree-2.png, ...) and the itemsets lattice keeps the most
-frequent itemsets of each level; the title says what is shown.
+a large result grows the picture, up to 2400 x 1800 pixels for the itemsets lattice and 2400 x
+2400 for a page of the infogain tree. Beyond that the tree goes on numbered pages
+(infogain-tree.png, infogain-tree-2.png, ...) and the lattice keeps the most frequent itemsets of
+each level that fit; the title says what is shown.
 
 The pictures:
   itemsets-lattice    the frequent itemsets level by level, each linked to its supersets

@@ -145,10 +145,19 @@ std::vector<Graph> treeGraphs(const InfogainReport& tree) {
     }
     const TreePage& page = pages[p];
     if (p == 0 && pages.size() > 1) title += "\nfrom the root; a dashed box goes on on the page it names";
-    if (p > 0)
-      title += page.parts.size() == 1 ? "\nthe piece of the tree below the branches in the note"
-                                      : "\n" + std::to_string(page.parts.size()) +
-                                            " pieces of the tree, each below the branches in its note";
+    if (p > 0) {
+      // A piece of the root's own branches has no note: its root box says which branches.
+      const auto noted = std::count_if(page.parts.begin(), page.parts.end(),
+                                       [](const TreePart& part) { return part.root != 0; });
+      if (noted == 0)
+        title += "\nmore branches of the root";
+      else if (page.parts.size() == 1)
+        title += "\nthe piece of the tree below the branches in the note";
+      else
+        title += "\n" + std::to_string(page.parts.size()) +
+                 " pieces of the tree, each below the branches in its note" +
+                 (noted < static_cast<std::ptrdiff_t>(page.parts.size()) ? " or of the root" : "");
+    }
     if (p == 0 && expandedAnywhere.size() < tree.nodes.size() - leaves)
       title +=
           "\nonly the first " + std::to_string(kMaxPages) + " pages are drawn: some branches are left out";

@@ -76,3 +76,16 @@ TEST(ClusterPicture, ShowsTheSeparatingPairAndThePrincipalComponents) {
   EXPECT_TRUE(has(flat.script, "set xlabel 'coordinate 1 (100% of its spread between the clusters)'"));
   EXPECT_FALSE(has(flat.script, "principal"));
 }
+
+TEST(ClusterPicture, DrawsEveryNthPointOfALargeReport) {
+  // 50,000 points in two clusters: one in 3 is drawn (50,000 / 3 is below 20,000; / 2 is not).
+  std::vector<ClusterBlock> clusters(2);
+  for (int c = 0; c < 2; ++c) {
+    clusters[c].centre = {double(c), 0};
+    for (int m = 0; m < 25000; ++m) clusters[c].members.push_back({double(c), double(m)});
+  }
+  const std::string script = clusterPicture(clusters, std::nullopt).script;
+  EXPECT_TRUE(has(script, "one point in 3 of each cluster drawn; the centres and shares are of all"));
+  EXPECT_TRUE(has(script, "$members0 << EOD\n0 0\n0 3\n0 6\n"));
+  EXPECT_TRUE(has(script, "title 'cluster 1: 25000 points'"));
+}

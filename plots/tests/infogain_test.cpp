@@ -122,6 +122,7 @@ TEST(TreePages, PutsWhatFitsOnTheFirstPageAndPacksTheRest) {
   EXPECT_EQ(split[1].parts[0].firstChild, 36u);
   EXPECT_EQ(split[1].parts[0].endChild, 50u);
   EXPECT_TRUE(treePages(InfogainReport{}).empty());
+  EXPECT_TRUE(has(treeGraphs(twoLevels(50, 0))[1].source, "page 2 of 2\nmore branches of the root\""));
 }
 
 TEST(TreeGraphs, NameThePageWhereABranchGoesOnAndTheBranchesThatLeadThere) {
