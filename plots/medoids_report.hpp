@@ -21,7 +21,8 @@ struct MedoidsReport {
 
 /// Reads the matrix (the letter header, then "X      d      d ..." rows), the flag lines "X       0|1"
 /// under "初始化后的中心点分布情况:" and "经过PAM算法处理后的中心点分布情况:", and the cluster lines
-/// "{B,A,E,\b}" (the backspace before the brace may be missing) under the clusters heading, and the
+/// "{B,A,E,\b}" (the backspace before the brace may be missing) under the clusters heading, up to an
+/// empty line (a section after them is passed over), and the
 /// line "medoids: seed S (repeat with --seed S)" of a clock-seeded run saved with 2>&1.
 MedoidsReport readMedoidsReport(std::string_view bytes);
 

@@ -42,6 +42,11 @@ TEST(ReadMedoidsReport, ReadsMatrixMedoidsAndClustersInBothCharacterSets) {
       utf8ToGbk("medoids: seed 1766000003 (repeat with --seed 1766000003)\n" + std::string(kMedoidsReport)));
   EXPECT_EQ(seeded.seed, 1766000003u);
   EXPECT_EQ(seeded.clusters, (std::vector<std::string>{"BAE", "CD"}));
+  // A section that a newer version prints after the classic report is passed over.
+  const MedoidsReport more =
+      readMedoidsReport(std::string(kMedoidsReport) + "\ncost by cluster:\n{5}\n{2}\n");
+  EXPECT_EQ(more.clusters, (std::vector<std::string>{"BAE", "CD"}));
+  EXPECT_FALSE(more.cutOff);
   // Cut off after the initial medoids.
   const std::string text = kMedoidsReport;
   const MedoidsReport cut = readMedoidsReport(text.substr(0, text.find("经过PAM")));
