@@ -16,16 +16,6 @@ std::pair<int, std::string_view> indented(std::string_view line) {
   return {static_cast<int>(tabs), line.substr(tabs)};
 }
 
-std::optional<int> wholeNumber(std::string_view digits) {
-  if (digits.empty() || digits.size() > 9) return std::nullopt;
-  int value = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
-
 }  // namespace
 
 InfogainReport readInfogainReport(std::string_view bytes) {
@@ -43,7 +33,8 @@ InfogainReport readInfogainReport(std::string_view bytes) {
     }
     if (treeEnded) {
       if (line.starts_with(text::kTreeSizeLabel)) {
-        tree.printedSize = wholeNumber(line.substr(std::string_view(text::kTreeSizeLabel).size()));
+        if (auto size = wholeNumber(line.substr(std::string_view(text::kTreeSizeLabel).size()), 9))
+          tree.printedSize = static_cast<int>(*size);
         break;
       }
       continue;
