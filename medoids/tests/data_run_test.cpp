@@ -115,8 +115,7 @@ TEST(RunOnConsole, RefusesABadFileWithOneLineAndStatusOne) {
        "medoids: three.csv, line 3: row B, column A: 2, but row A, column B (line 2) holds 1\n"},
       {"x,y\n0,?\n1,1\n", false,
        "medoids: three.csv, line 2: row 1, column y: a missing value (every coordinate is needed)\n"},
-      {"x\n", false,
-       "medoids: three.csv: 1 column; a table needs at least two (the attributes and the class)\n"},
+      {"x\n", false, "medoids: three.csv: no rows below the column names\n"},  // one column is enough
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
