@@ -76,18 +76,17 @@ gains print alike to 6 decimals, enough digits to tell them apart; and at a
 leaf why it is one. In a table run each test row's way down the tree follows.
 Entropies, gains and weights are shown to 6 decimals.
 
-A small weather table to type, or to save as weather.txt:
+Examples:
+  infogain < {samples}/stdin-infogain.txt
+  infogain --data {samples}/play-tennis.csv --ignore Day
+  infogain --data {samples}/contact-lenses.arff --test {samples}/contact-lenses-test.csv
+  infogain --steps < weather.txt
+with weather.txt holding
   Day Outlook Temperature Humidity Wind PlayTennis
   1 sunny hot high weak no
   2 overcast hot high weak yes
   3 rain mild high strong no
   end
-
-Examples:
-  infogain < {samples}/stdin-infogain.txt
-  infogain --steps < weather.txt
-  infogain --data {samples}/play-tennis.csv --ignore Day
-  infogain --data {samples}/contact-lenses.arff --test {samples}/contact-lenses-test.csv
 )help",
     {
         {.name = kDataOption,
@@ -99,8 +98,8 @@ Examples:
          .help = "the class column (default: the last column)",
          .kind = common::OptionKind::kWord},
         {.name = kIgnoreOption,
-         .valueName = "NAMES",
-         .help = "leave out these columns (a comma-separated list)",
+         .valueName = "LIST",
+         .help = "leave out the columns of this comma-separated list of names",
          .kind = common::OptionKind::kWord},
         {.name = kTestOption,
          .valueName = "FILE",

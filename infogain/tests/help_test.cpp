@@ -39,7 +39,7 @@ TEST(Help, StatesTheRulesOfBothModesAndGivesAnExampleOfEach) {
     EXPECT_NE(help.find(must), std::string::npos);
   }
   // The options of the table mode, each with its value.
-  for (const char* option : {"--data FILE", "--class NAME", "--ignore NAMES", "--test FILE"}) {
+  for (const char* option : {"--data FILE", "--class NAME", "--ignore LIST", "--test FILE"}) {
     SCOPED_TRACE(option);
     EXPECT_NE(help.find(std::string("  ") + option + " "), std::string::npos);
   }
