@@ -7,6 +7,9 @@
 #include <limits>
 #include <unordered_map>
 
+#include "common/text_template.hpp"
+#include "texts.hpp"
+
 namespace infogain {
 
 namespace {
@@ -105,8 +108,8 @@ CodedTable codeTrainingTable(const common::Table& table, const ColumnChoice& cho
   std::vector<std::size_t> ignored;
   if (choice.ignored) ignored = common::requireColumns(table, *choice.ignored);
   if (std::find(ignored.begin(), ignored.end(), classColumn) != ignored.end()) {
-    throw common::TableError(table.name + ": --ignore leaves out the class column " +
-                             table.columns[classColumn].name);
+    throw common::TableError(
+        common::fillFields(text::kIgnoredClass, {table.name, table.columns[classColumn].name}));
   }
   common::requireTwoClasses(table, classColumn);
 

@@ -1,4 +1,4 @@
-// The entry of infogain: read, warn, grow, print, count, release.
+// The entry of infogain: the classic run (read, warn, grow, print, count, release) or the table mode.
 #include "run.hpp"
 
 #include <istream>
@@ -65,7 +65,7 @@ int runOnConsole(common::Console& console, const common::Options& options) {
   }
   // The classic run reads standard input; the table's options need a table.
   for (const std::string_view option : {kClassOption, kIgnoreOption, kTestOption}) {
-    if (options.word(option)) throw common::UsageProblem(std::string(option) + " needs --data FILE");
+    if (options.word(option)) throw common::UsageProblem(common::fillFields(text::kNeedsData, {option}));
   }
   return run(console.in, console.out, console.err, steps);
 }

@@ -31,26 +31,22 @@ CodedRun readTables(const TableRun& run) {
 }
 
 // One test row's way down the tree, and where it ends.
-void showTestRow(const common::Steps& steps, const TableTree& tree, const CodedTable& training,
-                 const CodedTestRows& rows, std::size_t row) {
-  std::ostream& line = steps.line() << "test row " << row + 1 << ':';
-  const TableNode* node = &tree.nodes.front();
-  bool first = true;
-  while (!node->isLeaf()) {
-    const TestColumn& column = rows.attributes[node->attribute];
-    line << (first ? " " : ", ") << training.attributes[node->attribute].name << '='
-         << column.values[column.rows[row]];
-    first = false;
-    const std::uint32_t value = column.trainingCode(row);
-    if (value == kUnknownValue) {
-      line << ": no branch for this value, cannot classify; actual "
-           << rows.classes.values[rows.classes.rows[row]] << '\n';
-      return;
+void traceTestRow(const common::Steps& steps, const TableTree& tree, const CodedTable& training,
+                  const CodedTestRows& rows, std::size_t row) {
+  std::vector<std::pair<std::string_view, std::string_view>> tests;
+  std::optional<std::string_view> predicted;
+  for (const TableNode* node = &tree.nodes.front();;) {
+    if (node->isLeaf()) {
+      predicted = training.classes.values[node->label];
+      break;
     }
+    const TestColumn& column = rows.attributes[node->attribute];
+    tests.emplace_back(training.attributes[node->attribute].name, column.values[column.rows[row]]);
+    const std::uint32_t value = column.trainingCode(row);
+    if (value == kUnknownValue) break;
     node = &tree.nodes[node->firstChild + value];
   }
-  line << (first ? " " : ": ") << training.classes.values[node->label] << "; actual "
-       << rows.classes.values[rows.classes.rows[row]] << '\n';
+  showTestRow(steps, row + 1, tests, predicted, rows.classes.values[rows.classes.rows[row]]);
 }
 
 // Classifies every test row and writes the accuracy and the confusion matrix.
@@ -61,7 +57,7 @@ void testTree(const TableTree& tree, const CodedTable& training, const CodedTest
   actual.reserve(rows.classes.values.size());
   for (const std::string& name : rows.classes.values) actual.push_back(matrix.classIndex(name));
   for (std::size_t row = 0; row < rows.rowCount(); ++row) {
-    if (steps) showTestRow(steps, tree, training, rows, row);
+    if (steps) traceTestRow(steps, tree, training, rows, row);
     const std::optional<std::uint32_t> predicted = classifyRow(tree, rows, row);
     matrix.add(actual[rows.classes.rows[row]],
                predicted ? std::optional<std::size_t>(*predicted) : std::nullopt);

@@ -194,7 +194,7 @@ class TableGrowth {
 
   // Moves the range [begin, end) of `column` to the places in `destinations`.
   template <class Column>
-  void move(Column& column, std::uint32_t begin, std::uint32_t end) {
+  void regroup(Column& column, std::uint32_t begin, std::uint32_t end) {
     for (std::uint32_t i = begin; i < end; ++i) otherRows[destinations[i]] = column[i];
     std::copy(otherRows.begin() + begin, otherRows.begin() + end, column.begin() + begin);
   }
@@ -252,7 +252,8 @@ class TableGrowth {
       tree.nodes[at.node].label = at.parentMajority;
       if (steps) {
         const ClassTally& parent = tallyOf(rowClasses.data() + at.parentBegin, at.parentEnd - at.parentBegin);
-        showEmptyBranch(steps, path, className(at.parentMajority), countsText(parent) + tieNote(parent));
+        showTableEmptyBranch(steps, path, className(at.parentMajority), countsText(parent),
+                             majorityIsTie(parent));
       }
       return;
     }
@@ -273,9 +274,7 @@ class TableGrowth {
     if (pure || at.depth == table.attributes.size()) {
       tree.nodes[at.node].label = majority;
       if (steps) {
-        showLeafReason(steps, className(majority),
-                       pure ? "every row is " + std::string(className(majority))
-                            : "no attribute left, the majority" + tieNote(classes));
+        showTableLeaf(steps, className(majority), pure, majorityIsTie(classes));
       }
       return;
     }
@@ -312,10 +311,10 @@ class TableGrowth {
     // Group the node's rows by value: the row numbers, the classes and the columns still to be
     // counted below (the chosen one and those above it are not).
     placeByValue(chosen, at.begin, at.end, bestGroups);
-    move(rows, at.begin, at.end);
-    move(rowClasses, at.begin, at.end);
+    regroup(rows, at.begin, at.end);
+    regroup(rowClasses, at.begin, at.end);
     for (std::uint32_t a = 0; a < columns.size(); ++a) {
-      if (!used[a] && a != chosen) move(columns[a], at.begin, at.end);
+      if (!used[a] && a != chosen) regroup(columns[a], at.begin, at.end);
     }
 
     const auto firstChild = static_cast<std::uint32_t>(tree.nodes.size());
@@ -362,29 +361,14 @@ class TableGrowth {
 
   std::string_view className(std::uint32_t label) const { return table.classes.values[label]; }
 
-  // The count of every class, in class order: "[no 3, yes 2]".
-  template <class CountOf>
-  std::string countsTextOf(CountOf countOf) const {
-    std::string text = "[";
-    for (std::uint32_t label = 0; label < classCount; ++label) {
-      text += (label == 0 ? "" : ", ") + table.classes.values[label] + " " + std::to_string(countOf(label));
-    }
-    return text + "]";
-  }
+  // The count of every class, in class order.
   std::string countsText(const std::uint32_t* cells) const {
-    return countsTextOf([cells](std::uint32_t label) { return cells[label]; });
+    return classCountsOf(table.classes.values, std::vector<std::uint64_t>(cells, cells + classCount));
   }
   std::string countsText(const ClassTally& classes) const {
-    std::size_t next = 0;
-    return countsTextOf([&](std::uint32_t label) -> std::uint64_t {
-      return next < classes.size() && classes[next].first == label ? classes[next++].second : 0;
-    });
-  }
-
-  std::string tieNote(const ClassTally& classes) const {
-    if (!majorityIsTie(classes)) return {};
-    return " (a tie goes to " + std::string(className(majorityOf(classes))) +
-           ", the class that comes first in the file)";
+    std::vector<std::uint64_t> counts(classCount, 0);
+    for (const auto& [label, count] : classes) counts[label] = count;
+    return classCountsOf(table.classes.values, counts);
   }
 
   // The figures of one candidate's gain: every value of the attribute, those no row has included.

@@ -6,8 +6,7 @@ namespace infogain::text {
 
 const char kMissingAttributeWarning[] =
     "infogain: warning: no attribute column is titled {} (the column names must include Outlook, "
-    "Temperature, "
-    "Humidity and Wind)";
+    "Temperature, Humidity and Wind)";
 const char kUnknownClassWarning[] =
     "infogain: warning: line {}: the class {} is neither yes nor no; it counts as not yes";
 const char kNoSamplesWarning[] =
@@ -18,9 +17,12 @@ const char kTreeSize[] = "tree_size:";
 const char kAttributeNotFound[] = "can't find the numth of attribute";
 const char kNoTrainingData[] =
     "no training data was given (expected a row of column names, rows of six words, then end)";
-const char kProgramPrefix[] = "infogain: ";
 const char kTreeTooLarge[] =
     "the decision tree would grow beyond {} nodes at a split on {}, which has {} values in the training "
     "set; no tree is printed";
+
+const char kNeedsData[] = "{} needs --data FILE";
+const char kIgnoredClass[] = "{}: --ignore leaves out the class column {}";
+const char kProgramPrefix[] = "infogain: ";
 
 }  // namespace infogain::text

@@ -13,7 +13,11 @@ extern const char kTreeHeading[];
 extern const char kTreeSize[];
 extern const char kAttributeNotFound[];  // standard error
 extern const char kNoTrainingData[];     // standard error
-extern const char kProgramPrefix[];      // before a message of the table mode's reader
 extern const char kTreeTooLarge[];       // standard error: {} the limit, {} the attribute, {} its values
+
+// The table mode.
+extern const char kNeedsData[];      // a usage problem: {} the option that needs a table
+extern const char kIgnoredClass[];   // {} the file, {} the class column that --ignore names
+extern const char kProgramPrefix[];  // before each message about a file
 
 }  // namespace infogain::text

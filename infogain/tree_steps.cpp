@@ -191,4 +191,51 @@ void showEmptyBranch(const common::Steps& steps, std::string_view path, std::str
                   classCounts(counts) + (counts.positive == counts.negative ? " (a tie goes to yes)" : ""));
 }
 
+// ---- A learner's table
+
+std::string classCountsOf(const std::vector<std::string>& classes, const std::vector<std::uint64_t>& counts) {
+  std::string text = "[";
+  for (std::size_t label = 0; label < classes.size(); ++label) {
+    text.append(label == 0 ? "" : ", ")
+        .append(classes[label])
+        .append(" ")
+        .append(std::to_string(counts[label]));
+  }
+  return text + "]";
+}
+
+namespace {
+
+std::string tieNote(std::string_view label, bool tie) {
+  return tie ? " (a tie goes to " + std::string(label) + ", the class that comes first in the file)" : "";
+}
+
+}  // namespace
+
+void showTableLeaf(const common::Steps& steps, std::string_view label, bool pure, bool tie) {
+  showLeafReason(
+      steps, label,
+      pure ? "every row is " + std::string(label) : "no attribute left, the majority" + tieNote(label, tie));
+}
+
+void showTableEmptyBranch(const common::Steps& steps, std::string_view path, std::string_view label,
+                          std::string_view parentCounts, bool tie) {
+  showEmptyBranch(steps, path, label, std::string(parentCounts) + tieNote(label, tie));
+}
+
+void showTestRow(const common::Steps& steps, std::size_t row,
+                 const std::vector<std::pair<std::string_view, std::string_view>>& tests,
+                 std::optional<std::string_view> predicted, std::string_view actual) {
+  std::ostream& line = steps.line() << "test row " << row << ':';
+  for (std::size_t t = 0; t < tests.size(); ++t) {
+    line << (t == 0 ? " " : ", ") << tests[t].first << '=' << tests[t].second;
+  }
+  if (predicted) {
+    line << (tests.empty() ? " " : ": ") << *predicted;
+  } else {
+    line << ": no branch for this value, cannot classify";
+  }
+  line << "; actual " << actual << '\n';
+}
+
 }  // namespace infogain

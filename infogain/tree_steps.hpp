@@ -5,9 +5,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/steps.hpp"
@@ -97,6 +100,27 @@ void showNoBranches(const common::Steps& steps, const std::string& attribute);
 /// A branch that no row reaches: a leaf of the parent's majority.
 void showEmptyBranch(const common::Steps& steps, std::string_view path, std::string_view label,
                      const SampleTable& parentSamples);
+
+// ---- A learner's table: classes by name, in the order they first appear in the file.
+
+/// The count of every class, in class order: "[no 3, yes 2]".
+std::string classCountsOf(const std::vector<std::string>& classes, const std::vector<std::uint64_t>& counts);
+
+/// Why a node of a table's tree is a leaf: all its rows have one class (`pure`), or no attribute
+/// is left and the majority decides; `tie` when the majority is a tie, which goes to the class that
+/// comes first in the file.
+void showTableLeaf(const common::Steps& steps, std::string_view label, bool pure, bool tie);
+
+/// A branch of a table's tree that no row reaches: a leaf of the parent's majority, whose counts
+/// `parentCounts` shows.
+void showTableEmptyBranch(const common::Steps& steps, std::string_view path, std::string_view label,
+                          std::string_view parentCounts, bool tie);
+
+/// One test row's way down the tree: the tests it passes (attribute and the row's value), then the
+/// class it is given, or nothing where the last value has no branch; and its own class.
+void showTestRow(const common::Steps& steps, std::size_t row,
+                 const std::vector<std::pair<std::string_view, std::string_view>>& tests,
+                 std::optional<std::string_view> predicted, std::string_view actual);
 
 // ---- Template definitions
 
