@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Benchmark of infogain's table mode: ID3 on the suite's generated nominal table (ROWS rows of 8
-# attributes with 10 values each and a class of 3, 27 MB as ARFF at 1,000,000 rows), best of RUNS
-# runs: wall time and peak memory of the whole run (reading, coding, growing and printing).
+# attributes with 10 values each and a class of 3, 27 MB as ARFF at 1,000,000 rows), RUNS runs:
+# the wall time and peak memory of each whole run (reading, coding, growing and printing).
 #   infogain/bench/table.sh [ROWS] [arff|csv] [RUNS]
 # The program is $BIN, default build/release/infogain/infogain (./demo.sh or ./test.sh builds it);
 # its tree goes to /dev/null, and SUITE_TEXT (default gbk) picks the console's character set.
