@@ -82,7 +82,7 @@ std::vector<std::uint32_t> trainingCodes(const CodedColumn& training,
     for (std::size_t t = 0; t < testValues.size(); ++t) {
       if (testValues[t] == "?") {
         codes[t] = missing;
-      } else if (const std::optional<double> number = numberInCell(testValues[t])) {
+      } else if (const std::optional<double> number = common::cellNumber(testValues[t])) {
         const auto found = known.find(*number == 0.0 ? 0.0 : *number);
         if (found != known.end()) codes[t] = found->second;
       }
@@ -156,20 +156,6 @@ std::string outlineText(std::string_view text) {
     }
   }
   return shown;
-}
-
-std::optional<double> numberInCell(std::string_view cell) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!cell.empty() && blank(cell.front())) cell.remove_prefix(1);
-  while (!cell.empty() && (blank(cell.back()) || cell.back() == '\r')) cell.remove_suffix(1);
-  if (!cell.empty() && cell.front() == '+') {
-    cell.remove_prefix(1);
-    if (!cell.empty() && (cell.front() == '+' || cell.front() == '-')) return std::nullopt;
-  }
-  double value = 0;
-  const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
-  if (error != std::errc() || end != cell.data() + cell.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
 }
 
 }  // namespace infogain

@@ -79,8 +79,4 @@ CodedTestRows codeTestRows(const common::Table& test, const CodedTable& training
 /// outline; any other text as it is.
 std::string outlineText(std::string_view text);
 
-/// A cell as a number, as the reader takes one: blanks around it and a leading + allowed; nothing
-/// for other text (and for a missing value).
-std::optional<double> numberInCell(std::string_view cell);
-
 }  // namespace infogain

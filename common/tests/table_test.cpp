@@ -87,6 +87,22 @@ TEST(CsvTable, ColumnTypesNumbersAndTheLastLine) {
   expectRefusal([&] { table.numbers(1); }, "points.csv, line 4: 2x in column y is not a number");
 }
 
+TEST(CellNumber, BlanksAroundAndOneLeadingPlus) {
+  struct {
+    const char* cell;
+    std::optional<double> number;
+  } cases[] = {
+      {"1", 1.0},  {" 2.5\t", 2.5}, {"+3", 3.0},   {"-0", -0.0}, {"1e3", 1000.0},
+      {"", {}},    {"?", {}},       {"++1", {}},   {"+-1", {}},  {"1,5", {}},
+      {"inf", {}}, {"nan", {}},     {"1e999", {}}, {"0x10", {}},  // from_chars reads the 0 and leaves the
+                                                                  // rest
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cell);
+    EXPECT_EQ(common::cellNumber(c.cell), c.number);
+  }
+}
+
 TEST(NominalColumn, ValuesInOrderOfFirstAppearance) {
   const common::Table csv = parseTable("a,b\nz,1\ny,2\nz,3\n?,4\n", "t.csv");
   const common::NominalColumn column = csv.nominal(0);

@@ -169,21 +169,5 @@ TEST(OutlineText, KeepsEachNameOnItsLine) {
   EXPECT_EQ(rows.attributes[0].trainingCode(0), 0u);
 }
 
-TEST(NumberInCell, TakesNumbersAsTheReaderDoes) {
-  struct {
-    const char* cell;
-    std::optional<double> number;
-  } cases[] = {
-      {"1", 1.0},  {" 2.5\t", 2.5}, {"+3", 3.0},   {"-0", -0.0}, {"1e3", 1000.0},
-      {"", {}},    {"?", {}},       {"++1", {}},   {"+-1", {}},  {"1,5", {}},
-      {"inf", {}}, {"nan", {}},     {"1e999", {}}, {"0x10", {}},  // from_chars reads the 0 and leaves the
-                                                                  // rest
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.cell);
-    EXPECT_EQ(numberInCell(c.cell), c.number);
-  }
-}
-
 }  // namespace
 }  // namespace infogain

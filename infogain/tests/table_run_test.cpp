@@ -212,7 +212,7 @@ TEST(TableRun, AFileThatCannotBeUsedGetsOneLineAndNothingIsComputed) {
       {"one column",
        {{"t.csv", "c\nyes\nno\n"}},
        {"t.csv", {}, {}},
-       "infogain: t.csv: 1 column; a table needs at least two (the attributes and the class)\n"},
+       "infogain: t.csv: 1 column; at least 2 are needed\n"},
       {"column names only",
        {{"t.csv", "a,b,c\n"}},
        {"t.csv", {}, {}},
