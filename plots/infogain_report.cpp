@@ -7,7 +7,15 @@
 #include "texts.hpp"
 
 namespace plots {
+
 namespace {
+
+// The lines infogain writes to standard error: its own messages start with its name; two of the
+// classic program's have none.
+bool isMessage(std::string_view line) {
+  return line.starts_with("infogain: ") || line == "can't find the numth of attribute" ||
+         line.starts_with("no training data was given");
+}
 
 // The number of leading tabs, and the rest of the line.
 std::pair<int, std::string_view> indented(std::string_view line) {
@@ -43,9 +51,9 @@ InfogainReport readInfogainReport(std::string_view bytes) {
       treeEnded = true;
       continue;
     }
-    // A message written to standard error between the lines (saved with 2>&1) holds blanks; no
-    // word of the outline does.
-    if (line.find(' ') != std::string_view::npos) continue;
+    // A message written to standard error between the lines (saved with 2>&1) is no line of the
+    // outline, whose names may hold blanks ("rain, heavy").
+    if (isMessage(line)) continue;
     auto [depth, word] = indented(line);
     if (tree.nodes.empty()) {
       // The root: its label alone at the margin.

@@ -55,6 +55,10 @@ TEST(ReadInfogainReport, MarksACutOffReportAndSkipsStepsAndMessages) {
       {"| step\nthe decision tree is :\nA\n| split\n\tX\ncan't find the numth of attribute\n\t\tyes\n\tY\n"
        "\t\tno\n\ntree_size:3\n",
        3, false},
+      // Names with blanks are the outline's; infogain's own messages are not.
+      {"the decision tree is :\nOut look\n\train, heavy\n\t\tno\ninfogain: warning: x\n\tsun\n\t\tyes\n\n"
+       "tree_size:3\n",
+       3, false},
       {"the decision tree is :\nA\n\tX\n\t\tyes\n\tY\n", 2, true},            // cut inside a node: no label
       {"the decision tree is :\nA\n\tX\n\t\tyes\n\tY\n\t\tno\n", 3, true},    // no tree_size line
       {"the decision tree is :\nA\n\tX\n\t\tyes\n\ntree_size:3\n", 2, true},  // fewer nodes than counted
