@@ -120,7 +120,7 @@ std::optional<SupportMap> ItemsetMiner::nextLevel(const SupportMap& previous, st
     if (support < threshold) return;
     level.emplace_hint(level.end(), namesOf(child.items), support);
     kept.push_back(std::move(child));
-    if (level.size() == kManyItemsets + 1) hintManyItemsets(k);
+    if (level.size() == manyItemsets + 1) hintManyItemsets(k);
   });
   if (level.empty()) return std::nullopt;
 
@@ -206,7 +206,7 @@ void ItemsetMiner::rankItems() {
 void ItemsetMiner::hintManyItemsets(std::int32_t k) {
   if (hints == nullptr || hinted) return;
   hinted = true;
-  common::writeFields(*hints, text::kManyItemsetsHint, k);
+  common::writeFields(*hints, text::kManyItemsetsHint, k, manyItemsets);
   *hints << std::endl;
 }
 

@@ -69,9 +69,10 @@ class ItemsetMiner {
   Engines engines;      // the counting engines to choose from: all, unless a test picks one
   /// Where each level found is kept as it is found, for the rules; none unless set.
   FrequentLattice* lattice = nullptr;
-  /// Where the hint goes that a level has passed kManyItemsets itemsets (standard error), once a
+  /// Where the hint goes that a level has passed `manyItemsets` itemsets (standard error), once a
   /// run; none unless set.
   std::ostream* hints = nullptr;
+  std::size_t manyItemsets = kManyItemsets;  // a test may lower it
 
   /// The name of an item by its rank (the ItemId of the lattice), once level 1 is counted.
   const std::string& itemName(ItemId item) const { return transactions.name(ranks.nameOf[item]); }
@@ -95,7 +96,7 @@ class ItemsetMiner {
   /// (every candidate with the steps on, else those that reach the threshold).
   void countCandidates(Counting engine, const CandidateVisit& visit);
 
-  /// Tells the hint stream, once a run, that level k has passed kManyItemsets itemsets.
+  /// Tells the hint stream, once a run, that level k has passed `manyItemsets` itemsets.
   void hintManyItemsets(std::int32_t k);
 
   // The steps.

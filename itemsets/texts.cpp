@@ -40,7 +40,7 @@ const char kCountingLevel[] = "counting level ";
 const char kListingRules[] = "listing the association rules";
 
 const char kManyItemsetsHint[] =
-    "itemsets: level {} has passed 1000000 frequent itemsets. Their number doubles with each item that "
+    "itemsets: level {} has passed {} frequent itemsets. Their number doubles with each item that "
     "enough baskets share (a basket of n distinct items holds 2^n - 1 itemsets): a higher minimum "
     "support finds fewer. The run goes on.";
 

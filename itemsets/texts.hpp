@@ -55,7 +55,7 @@ extern const char kReadingBaskets[];
 extern const char kCountingLevel[];
 extern const char kListingRules[];
 
-/// On standard error, once, when a level passes kManyItemsets itemsets ({} the level).
+/// On standard error, once, when a level passes kManyItemsets itemsets ({} the level, {} that count).
 extern const char kManyItemsetsHint[];
 
 }  // namespace itemsets::text
