@@ -32,12 +32,19 @@ class TransactionTable {
   /// A table keyed by `seed` (a test's, to know where names go).
   explicit TransactionTable(std::uint64_t seed);
 
+  /// Makes room for `transactionCount` transactions of `itemCount` items in all (upper bounds a
+  /// reader knows), so that the lists need not grow and be copied as they fill.
+  void reserve(std::size_t transactionCount, std::size_t itemCount) {
+    starts.reserve(transactionCount);
+    typed.reserve(itemCount);
+  }
+
   /// Starts the next transaction; the items added after it belong to it.
   void startTransaction() { starts.push_back(typed.size()); }
   /// Adds an item to the transaction last started.
   void addItem(std::string_view item) { addItem(item, headOf(item)); }
   /// The same, given the item's head (see headOf), which a reader may have at hand already.
-  void addItem(std::string_view item, std::uint64_t head) {
+  [[gnu::always_inline]] void addItem(std::string_view item, std::uint64_t head) {
     const NameId id = idOf(item, head);
     typed.push_back(id);
     ++counts[id];

@@ -178,3 +178,27 @@ TEST(BasketFile, ReadsAFileAndNamesOneItCannotRead) {
   const std::string missing = itemsets::basketFileName(folder.path() / "none.txt");
   EXPECT_EQ(refused(folder.path() / "none.txt").rfind(missing + ": cannot open: ", 0), 0u);
 }
+
+// A file of several megabytes is read in pieces: lines cut by a piece's end, CR LF split between
+// two pieces, and a line longer than a piece give the baskets the whole text gives.
+TEST(BasketFile, ReadsALargeFileInPiecesAsTheWholeText) {
+  std::string bytes;
+  for (int i = 0; bytes.size() < 2500000; ++i) {
+    bytes.append("i").append(std::to_string(i % 997)).append(i % 3 == 0 ? "," : " ");
+    bytes.append("\"q ").append(std::to_string(i % 13)).append("\"").append(i % 5 == 0 ? "\r\n" : "\n");
+    if (i == 20000) {  // one basket of 1.5 MB
+      for (int j = 0; j < 150000; ++j) bytes.append("long").append(std::to_string(j % 50)).append(" ");
+      bytes.append("\n");
+    }
+  }
+  const common::testing::TempDir folder;
+  const std::filesystem::path file = folder.path() / "large.txt";
+  common::testing::writeFile(file, bytes);
+  TransactionTable pieces;
+  itemsets::readBaskets(file, pieces);
+  const std::vector<Itemset> whole = basketsOf(bytes);
+  ASSERT_EQ(pieces.size(), whole.size());
+  for (std::size_t number = 1; number <= whole.size(); ++number)
+    ASSERT_EQ(pieces.items(number), whole[number - 1]);
+  EXPECT_EQ(whole[20001].size(), 150000u);
+}
