@@ -26,20 +26,30 @@ class Subsets {
       supports.resize(all);
       numbers.resize(all);
     }
-    for (std::size_t q = 0; q < of.size(); ++q) extend(*lattice.first(of[q]), std::uint32_t{1} << q, q + 1);
+    extendFrom({0, 0}, 0, 0);
   }
 
   std::vector<std::uint32_t> supports;
   std::vector<std::uint32_t> numbers;
 
  private:
-  // Records the subset at `place` (positions `mask`), then every subset that adds positions from
-  // `from` on. Every subset of a frequent itemset is frequent, so each is found.
-  void extend(FrequentLattice::Place place, std::uint32_t mask, std::size_t from) {
-    supports[mask] = lattice.support(place);
-    numbers[mask] = lattice.order(place);
-    for (std::size_t q = from; q < items->size(); ++q)
-      extend(*lattice.child(place, (*items)[q]), mask | std::uint32_t{1} << q, q + 1);
+  // Records every subset that adds positions from `from` on to the subset at `place` (positions
+  // `mask`; the empty one at size 0). Every subset of a frequent itemset is frequent, so each is
+  // found: its item among the children of `place`, which are ordered by it as the positions are,
+  // so each search starts past the one before.
+  void extendFrom(FrequentLattice::Place place, std::uint32_t mask, std::size_t from) {
+    FrequentLattice::Range children = lattice.children(place);
+    const std::vector<ItemId>& last = lattice.lastItems(place.size + 1);
+    for (std::size_t q = from; q < items->size(); ++q) {
+      const auto found =
+          std::lower_bound(last.begin() + children.first, last.begin() + children.last, (*items)[q]);
+      const FrequentLattice::Place child{place.size + 1, static_cast<std::uint32_t>(found - last.begin())};
+      const std::uint32_t with = mask | std::uint32_t{1} << q;
+      supports[with] = lattice.support(child);
+      numbers[with] = lattice.order(child);
+      if (q + 1 < items->size()) extendFrom(child, with, q + 1);
+      children.first = child.index + 1;
+    }
   }
 
   const FrequentLattice& lattice;

@@ -25,7 +25,7 @@ void FrequentLattice::addLevel(const std::vector<LevelEntry>& level) {
     added.parent.reserve(level.size());
     std::uint32_t parent = 0;
     for (const LevelEntry& entry : level) {
-      while (!std::equal(entry.items.begin(), entry.items.end() - 1, lastItems.begin() + parent * width))
+      while (!std::equal(entry.items.begin(), entry.items.end() - 1, addedItems.begin() + parent * width))
         ++parent;
       assert(parent < before.last.size());
       added.parent.push_back(parent);
@@ -37,10 +37,10 @@ void FrequentLattice::addLevel(const std::vector<LevelEntry>& level) {
   }
   added.childStart.assign(level.size() + 1, 0);  // no children until a next level comes
 
-  lastItems.clear();
-  lastItems.reserve(level.size() * k);
+  addedItems.clear();
+  addedItems.reserve(level.size() * k);
   for (const LevelEntry& entry : level)
-    lastItems.insert(lastItems.end(), entry.items.begin(), entry.items.end());
+    addedItems.insert(addedItems.end(), entry.items.begin(), entry.items.end());
   numberInOrder();
 }
 

@@ -41,6 +41,20 @@ class FrequentLattice {
   /// nothing when that itemset is not frequent.
   std::optional<Place> first(ItemId item) const;
   std::optional<Place> child(Place parent, ItemId item) const;
+  /// The children of an itemset as indices of the next level, [first, last), by their last item;
+  /// for size 0, level 1 as the children of the empty itemset.
+  struct Range {
+    std::uint32_t first;
+    std::uint32_t last;
+  };
+  Range children(Place parent) const {
+    if (parent.size == 0) return {0, static_cast<std::uint32_t>(levels.empty() ? 0 : levels[0].last.size())};
+    const Level& level = levels[parent.size - 1];
+    return {level.childStart[parent.index], level.childStart[parent.index + 1]};
+  }
+  /// The last items of the itemsets of `size` items, by index.
+  const std::vector<ItemId>& lastItems(std::size_t size) const { return levels[size - 1].last; }
+
   /// The place of `items` (ascending); nothing when they are not a frequent itemset.
   std::optional<Place> find(std::span<const ItemId> items) const;
 
@@ -64,7 +78,7 @@ class FrequentLattice {
   void numberInOrder();
 
   std::vector<Level> levels;
-  std::vector<ItemId> lastItems;  // the items of the last level added, k per itemset
+  std::vector<ItemId> addedItems;  // the items of the last level added, k per itemset
   std::vector<Place> byOrder;
 };
 
