@@ -43,8 +43,8 @@ A basket file (--baskets FILE --support S): no prompt and no wait for a key. FIL
 basket a line; an empty line is an empty basket. A line with a comma is split at its commas
 (CSV cells; an item in double quotes may hold commas and blanks, "" is a quote), a line without
 one at its blanks; blanks around an item are dropped, an empty cell is no item, and an item twice
-in a basket counts twice, as in the dialogue. LF or CR LF line ends, UTF-8 (with or without a
-byte-order mark) or GBK. An ARFF file (named .arff, or starting with @relation) is read as a
+in a basket counts twice, as in the dialogue. LF or CR LF line ends; UTF-8 (marked by a
+byte-order mark, or in UTF-8 mode) or GBK. An ARFF file (named .arff, or starting with @relation) is read as a
 table, each row a basket: an attribute whose one value is t, y, yes or 1 gives the item NAME
 where it stands (? where not); any other nominal attribute gives NAME=VALUE for each value that
 is not missing. S is a count (694) or a share of the baskets (15%: the smallest count of at least
@@ -52,7 +52,7 @@ is not missing. S is a count (694) or a share of the baskets (15%: the smallest 
 levels and the final list follow exactly as the dialogue prints them for the same baskets and
 count. A file that cannot be used gets one line naming its line, and nothing is mined.
 
---rules C adds the association rules after the final list, in a section of their own: every rule
+--rules C adds the association rules after the last block, in a section of their own: every rule
 X => Y where X and Y are non-empty, share no item and together make a frequent itemset of any
 level, whose confidence support(X u Y) / support(X) is at least C (0 to 1). One rule a line: the
 support of X u Y, the confidence as a fraction and its value, and the lift, the confidence over
@@ -66,7 +66,8 @@ Examples:
   printf '3 2\na b c 123\na b 123\na c 123\n' | itemsets --steps
 three baskets typed or piped in at minimum support 2;
   itemsets < {samples}/stdin-itemsets.txt > report.txt
-the dialogue of a saved input, its prompts on the report's first line (sed 1d strips them);
+the dialogue of a saved input: the prompts make the report's first line and the wait for a key
+its last, so sed '1d;$d' report.txt leaves the levels;
   itemsets --baskets {samples}/shop.txt --support 30% --rules 0.6
 six baskets at 30% (count 2), which end with a level of one itemset, and their rules;
   itemsets --baskets {samples}/shop.arff --support 2 --rules 0.8 --max-rules 5
