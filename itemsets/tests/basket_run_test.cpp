@@ -76,8 +76,9 @@ TEST(BasketRun, PrintsTheLevelsAsTheDialogueDoesForTheSameBaskets) {
   const std::string milk = utf8ToGbk("牛奶"), bread = utf8ToGbk("面包"), beer = utf8ToGbk("啤酒");
   const struct {
     const char* what;
-    std::vector<std::string> baskets;  // blank-separated, as both read them
+    std::vector<std::string> baskets;  // blank-separated, as the dialogue reads them
     int support;
+    std::string file = "";  // the file, when not these lines
   } cases[] = {
       {"the worked example: a final list", {"a b c", "a b", "a c"}, 2},
       {"a level of one itemset ends the run", {"a b", "b a"}, 2},
@@ -87,12 +88,18 @@ TEST(BasketRun, PrintsTheLevelsAsTheDialogueDoesForTheSameBaskets) {
       {"no basket holds an item", {"", ""}, 1},
       {"GBK items in byte order", {milk + " " + bread, bread + " " + beer + " " + milk, "cola " + milk}, 2},
       {"B before a, ab before abc", {"a B ab abc", "abc ab B a", "a ab"}, 2},
+      {"a byte-order mark, CR LF, quotes and commas in the file",
+       {"a b a", "", "b a", "b", "x y"},
+       2,
+       "\xEF\xBB\xBF\"a\",b, a\r\n\r\nb a\r\n\"b\"\r\n\"x\" y\r\n"},
   };
   for (const auto& test : cases) {
     for (const bool steps : {false, true}) {
       SCOPED_TRACE(std::string(test.what) + (steps ? ", with the steps" : ""));
-      std::string file;
-      for (const std::string& basket : test.baskets) file += basket + "\n";
+      std::string file = test.file;
+      if (file.empty()) {
+        for (const std::string& basket : test.baskets) file += basket + "\n";
+      }
       const Report report = basketRun(file, std::to_string(test.support), steps);
       EXPECT_EQ(report.status, 0);
       EXPECT_EQ(report.err, "");
