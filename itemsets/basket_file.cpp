@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -22,11 +21,11 @@ namespace itemsets {
 
 namespace {
 
-// A basket file is read whole; its lines and items are counted in 32 bits.
+// The largest basket file: its lines and items are counted in 32 bits.
 constexpr std::size_t kLargestFile = 0x7fffffff;
 
-// Bytes after the text, so that eight bytes can be loaded at any place in it: line ends, which end
-// any word that runs to the text's end.
+// Readable bytes after a text, so that eight bytes can be loaded at any place in it (the scans stop
+// at the text's end, whatever these bytes hold).
 constexpr std::size_t kPadding = 8;
 
 char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -330,7 +329,13 @@ void readBaskets(const std::filesystem::path& path, TransactionTable& baskets) {
   std::size_t read = 0;
   const auto fill = [&](std::string& bytes, std::size_t& have) {
     const std::size_t room = bytes.size() - kPadding - have;
-    const std::streamsize got = file.sgetn(bytes.data() + have, static_cast<std::streamsize>(room));
+    std::streamsize got = 0;
+    try {
+      errno = 0;
+      got = file.sgetn(bytes.data() + have, static_cast<std::streamsize>(room));
+    } catch (const std::ios_base::failure&) {  // a read error: the file stops the run as it is
+      throw common::TableError(name + ": cannot read: " + (errno != 0 ? std::strerror(errno) : "read error"));
+    }
     have += static_cast<std::size_t>(std::max<std::streamsize>(got, 0));
     read += static_cast<std::size_t>(std::max<std::streamsize>(got, 0));
     if (read > kLargestFile) throw common::TableError(name + ": larger than 2 GiB");

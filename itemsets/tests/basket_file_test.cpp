@@ -177,6 +177,10 @@ TEST(BasketFile, ReadsAFileAndNamesOneItCannotRead) {
   EXPECT_EQ(refused(folder.path()), base + ": a folder, not a file");
   const std::string missing = itemsets::basketFileName(folder.path() / "none.txt");
   EXPECT_EQ(refused(folder.path() / "none.txt").rfind(missing + ": cannot open: ", 0), 0u);
+#ifdef __linux__
+  // A file that opens but cannot be read: the kernel refuses a read of this one at its start.
+  EXPECT_EQ(refused("/proc/self/mem"), "/proc/self/mem: cannot read: Input/output error");
+#endif
 }
 
 // A file of several megabytes is read in pieces: lines cut by a piece's end, CR LF split between
