@@ -42,7 +42,8 @@ struct LevelCache {
 /// gives the level plainLevel (plain_level.hpp) gives.
 class ItemsetMiner {
  public:
-  /// Both numbers are at least 1.
+  /// `minSupport` is at least 1; `transactionCount` is how many transactions the dialogue asks for
+  /// (a basket file fills `transactions` itself).
   ItemsetMiner(std::int32_t transactionCount, std::int32_t minSupport);
 
   /// The dialogue: prompts for each transaction and reads its items up to the word "123", then
