@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <charconv>
+#include <cstring>
 #include <istream>
 #include <numeric>
 #include <ostream>
@@ -10,6 +12,8 @@
 #include <utility>
 
 #include "bitset_counting.hpp"
+#include "common/run_state.hpp"
+#include "common/text_template.hpp"
 #include "field_writers.hpp"
 #include "pair_counting.hpp"
 #include "texts.hpp"
@@ -29,12 +33,23 @@ struct ByItems {
   }
 };
 
+// Names level k as what the run is doing, for the line that reports running out of memory. The text
+// lives in a buffer of its own, which the run state may point to for the rest of the run.
+void announceCounting(std::int32_t k) {
+  static char activity[64];
+  const std::size_t prefix = std::min(std::strlen(text::kCountingLevel), sizeof activity - 12);
+  std::memcpy(activity, text::kCountingLevel, prefix);
+  const char* end = std::to_chars(activity + prefix, activity + sizeof activity, k).ptr;
+  common::runState().activity = std::string_view(activity, static_cast<std::size_t>(end - activity));
+}
+
 }  // namespace
 
 ItemsetMiner::ItemsetMiner(std::int32_t transactionCount, std::int32_t minSupport)
     : transactionCount(transactionCount), minSupport(minSupport) {}
 
 void ItemsetMiner::readTransactions(std::istream& in, std::ostream& out) {
+  common::runState().activity = text::kReadingTransactions;
   WordReader words(in);
   Numbered prompt(text::kTransactionPrompt);  // its number is always i
   // Once the input has ended no answer can come: the transaction being read is the last. A 64-bit
@@ -82,6 +97,7 @@ SupportMap ItemsetMiner::mine(std::ostream& out) {
 
 std::optional<SupportMap> ItemsetMiner::nextLevel(const SupportMap& previous, std::int32_t k,
                                                   std::ostream& out) {
+  announceCounting(k);
   if (k == 1) return firstLevel();
   assert(cache.k == k - 1 && cache.entries.size() == previous.size());
 
@@ -104,13 +120,15 @@ std::optional<SupportMap> ItemsetMiner::nextLevel(const SupportMap& previous, st
     if (support < threshold) return;
     level.emplace_hint(level.end(), namesOf(child.items), support);
     kept.push_back(std::move(child));
+    if (level.size() == manyItemsets + 1) hintManyItemsets(k);
   });
   if (level.empty()) return std::nullopt;
 
-  // Level k is what the next level is counted from.
+  // Level k is what the next level is counted from, and what the rules read.
   cache.k = k;
   cache.entries = std::move(kept);
   cache.listed = engine != Counting::kTransactionWalk;
+  if (lattice != nullptr) lattice->addLevel(cache.entries);
   return level;
 }
 
@@ -138,6 +156,7 @@ std::optional<SupportMap> ItemsetMiner::firstLevel() {
   cache.k = 1;
   cache.entries = std::move(entries);
   cache.listed = false;
+  if (lattice != nullptr) lattice->addLevel(cache.entries);
   return level;
 }
 
@@ -182,6 +201,13 @@ void ItemsetMiner::rankItems() {
   for (std::size_t t = 0; t < transactions.size(); ++t) {
     if (!transactions.ids(t).empty()) ++ranks.transactionsWithItems;
   }
+}
+
+void ItemsetMiner::hintManyItemsets(std::int32_t k) {
+  if (hints == nullptr || hinted) return;
+  hinted = true;
+  common::writeFields(*hints, text::kManyItemsetsHint, k, manyItemsets);
+  *hints << std::endl;
 }
 
 void ItemsetMiner::showFirstLevel(const std::vector<std::uint32_t>& occurrences) const {

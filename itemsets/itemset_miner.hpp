@@ -9,6 +9,7 @@
 
 #include "common/steps.hpp"
 #include "counting_choice.hpp"
+#include "frequent_lattice.hpp"
 #include "itemset.hpp"
 #include "level_entries.hpp"
 #include "level_report.hpp"
@@ -16,6 +17,9 @@
 #include "transaction_walk.hpp"
 
 namespace itemsets {
+
+/// A level of more itemsets than this is told of on the hint stream: the count grows fast.
+inline constexpr std::size_t kManyItemsets = 1000000;
 
 /// What one level hands the next, so that level k is counted from level k - 1 without the item
 /// names: that level as entries of item ranks, and the transactions reduced to the items of level 1,
@@ -38,7 +42,8 @@ struct LevelCache {
 /// gives the level plainLevel (plain_level.hpp) gives.
 class ItemsetMiner {
  public:
-  /// Both numbers are at least 1.
+  /// `minSupport` is at least 1; `transactionCount` is how many transactions the dialogue asks for
+  /// (a basket file fills `transactions` itself).
   ItemsetMiner(std::int32_t transactionCount, std::int32_t minSupport);
 
   /// The dialogue: prompts for each transaction and reads its items up to the word "123", then
@@ -63,6 +68,15 @@ class ItemsetMiner {
 
   common::Steps steps;  // the worked example of each level; off unless set
   Engines engines;      // the counting engines to choose from: all, unless a test picks one
+  /// Where each level found is kept as it is found, for the rules; none unless set.
+  FrequentLattice* lattice = nullptr;
+  /// Where the hint goes that a level has passed `manyItemsets` itemsets (standard error), once a
+  /// run; none unless set.
+  std::ostream* hints = nullptr;
+  std::size_t manyItemsets = kManyItemsets;  // a test may lower it
+
+  /// The name of an item by its rank (the ItemId of the lattice), once level 1 is counted.
+  const std::string& itemName(ItemId item) const { return transactions.name(ranks.nameOf[item]); }
 
  private:
   /// The items in byte order: ItemId to NameId and back.
@@ -83,6 +97,9 @@ class ItemsetMiner {
   /// (every candidate with the steps on, else those that reach the threshold).
   void countCandidates(Counting engine, const CandidateVisit& visit);
 
+  /// Tells the hint stream, once a run, that level k has passed `manyItemsets` itemsets.
+  void hintManyItemsets(std::int32_t k);
+
   // The steps.
   void showFirstLevel(const std::vector<std::uint32_t>& occurrences) const;
   void showJoin(std::int32_t k) const;
@@ -94,6 +111,7 @@ class ItemsetMiner {
 
   Ranking ranks;  // set by level 1
   LevelCache cache;
+  bool hinted = false;  // the hint of many itemsets was given
 };
 
 }  // namespace itemsets

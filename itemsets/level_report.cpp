@@ -25,4 +25,16 @@ void printLevel(std::int32_t heading, const SupportMap& itemsets, std::ostream& 
   }
 }
 
+void showRunEnding(common::Steps steps, const SupportMap& frequent) {
+  if (!steps) return;
+  if (frequent.empty()) {
+    steps.line() << "the run ends with no frequent itemset\n";
+    return;
+  }
+  const std::size_t size = frequent.begin()->first.size();
+  steps.line() << "the run ends with " << frequent.size()
+               << (frequent.size() == 1 ? " frequent itemset" : " frequent itemsets") << " of " << size
+               << (size == 1 ? " item\n" : " items\n");
+}
+
 }  // namespace itemsets

@@ -6,8 +6,10 @@
 #include <ostream>
 #include <string>
 
+#include "basket_run.hpp"
 #include "common/number_format.hpp"
 #include "itemset_miner.hpp"
+#include "level_report.hpp"
 #include "positive_int.hpp"
 #include "texts.hpp"
 #include "word_reader.hpp"
@@ -29,7 +31,7 @@ std::optional<std::int32_t> askPositiveInt(WordReader& words, std::ostream& out,
 
 }  // namespace
 
-int run(std::istream& in, std::ostream& out, KeyWait waitForKey, common::Steps steps) {
+int run(std::istream& in, std::ostream& out, KeyWait waitForKey, common::Steps steps, std::ostream* hints) {
   common::useDefaultNumberFormat(out);
   WordReader words(in);
   const std::optional<std::int32_t> transactionCount =
@@ -42,25 +44,19 @@ int run(std::istream& in, std::ostream& out, KeyWait waitForKey, common::Steps s
   }
   ItemsetMiner miner(*transactionCount, *minSupport);
   miner.steps = steps;
+  miner.hints = hints;
   miner.readTransactions(in, out);
   // The final list, held until the end of the run; the steps sum it up.
   const SupportMap frequent = miner.mine(out);
-  if (steps) {
-    if (frequent.empty()) {
-      steps.line() << "the run ends with no frequent itemset\n";
-    } else {
-      const std::size_t size = frequent.begin()->first.size();
-      steps.line() << "the run ends with " << frequent.size()
-                   << (frequent.size() == 1 ? " frequent itemset" : " frequent itemsets") << " of " << size
-                   << (size == 1 ? " item\n" : " items\n");
-    }
-  }
+  showRunEnding(steps, frequent);
   waitForKey(in, out);
   return 0;
 }
 
 int runOnConsole(common::Console& console, const common::Options& options) {
-  return run(console.in, console.out, common::waitForKey, options.stepsOn(console.out));
+  if (const std::optional<BasketRequest> request = basketRequest(options))
+    return runBaskets(*request, console.out, console.err, options.stepsOn(console.out));
+  return run(console.in, console.out, common::waitForKey, options.stepsOn(console.out), &console.err);
 }
 
 }  // namespace itemsets

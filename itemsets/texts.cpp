@@ -23,4 +23,25 @@ const char kItemGap[] = "  ";
 const char kRowClose[] = "}";
 const char kColumnGap[] = "  \t  ";
 
+const char kBasketsRead[] = "baskets: {} in {}";
+const char kSupportCount[] = "minimum support count: {}";
+const char kSupportShare[] = "minimum support count: {}, the smallest count of at least {} of {} baskets";
+
+const char kRulesHeading[] = "association rules with a confidence of at least {}: {} of {} candidate rules";
+const char kRulesListed[] = ", the first {} listed";
+const char kRuleArrow[] = " => ";
+const char kRuleSupport[] = "  support ";
+const char kRuleConfidence[] = "  confidence ";
+const char kRuleLift[] = "  lift ";
+
+const char kReadingTransactions[] = "reading the transactions";
+const char kReadingBaskets[] = "reading the baskets";
+const char kCountingLevel[] = "counting level ";
+const char kListingRules[] = "listing the association rules";
+
+const char kManyItemsetsHint[] =
+    "itemsets: level {} has passed {} frequent itemsets. Their number doubles with each item that "
+    "enough baskets share (a basket of n distinct items holds 2^n - 1 itemsets): a higher minimum "
+    "support finds fewer. The run goes on.";
+
 }  // namespace itemsets::text

@@ -20,14 +20,31 @@ using NameId = std::uint32_t;
 /// The transactions by number, from 1, in the order they were typed. Each transaction is the list
 /// of its items with repeats kept; every distinct item is stored once, so a long dialogue costs
 /// four bytes per typed item.
+///
+/// The names are found through a hash table whose hash is keyed by a seed chosen per run, so that
+/// no input can aim its names at one slot; a probe that still runs long (bad luck or a guessed
+/// seed) makes the table draw a new seed and place every name again. NameIds follow the order of
+/// first appearance whatever the seed, so nothing printed depends on it.
 class TransactionTable {
  public:
+  /// A table keyed by a seed drawn for this run.
+  TransactionTable();
+  /// A table keyed by `seed` (a test's, to know where names go).
+  explicit TransactionTable(std::uint64_t seed);
+
+  /// Makes room for `transactionCount` transactions of `itemCount` items in all (upper bounds a
+  /// reader knows), so that the lists need not grow and be copied as they fill.
+  void reserve(std::size_t transactionCount, std::size_t itemCount) {
+    starts.reserve(transactionCount);
+    typed.reserve(itemCount);
+  }
+
   /// Starts the next transaction; the items added after it belong to it.
   void startTransaction() { starts.push_back(typed.size()); }
   /// Adds an item to the transaction last started.
   void addItem(std::string_view item) { addItem(item, headOf(item)); }
   /// The same, given the item's head (see headOf), which a reader may have at hand already.
-  void addItem(std::string_view item, std::uint64_t head) {
+  [[gnu::always_inline]] void addItem(std::string_view item, std::uint64_t head) {
     const NameId id = idOf(item, head);
     typed.push_back(id);
     ++counts[id];
@@ -53,6 +70,15 @@ class TransactionTable {
   /// How often each item occurs in all transactions together, repeats counted, by NameId.
   std::span<const std::uint32_t> occurrences() const { return counts; }
 
+  /// The hash of an item for `seed`: the table's slot is its top bits.
+  static std::uint64_t hashFor(std::string_view item, std::uint64_t seed);
+  /// How often a long probe made the table draw a new seed.
+  std::uint32_t seedChanges() const { return reseeds; }
+
+  /// A probe longer than this draws a new seed. With the table at most half full and names spread
+  /// at random, a probe this long comes about once in 10^10 insertions.
+  static constexpr std::size_t kLongestProbe = 128;
+
  private:
   /// What the name table compares first: most items differ in their hash or their first bytes.
   struct Key {
@@ -66,17 +92,26 @@ class TransactionTable {
     Key key;
     NameId id;  // NameId + 1, or 0 when free
   };
-  static Key keyOf(std::string_view item, std::uint64_t head) {
-    return {item.size() <= 8 ? shortHash(head, item.size()) : hashOf(item, head), head, item.size()};
+  /// The two keys of the hash, both from the seed: `salt` is mixed into the bytes and `mix`, an odd
+  /// number, multiplies them, which spreads them over the top bits that pick the slot.
+  struct HashKeys {
+    std::uint64_t salt;
+    std::uint64_t mix;
+  };
+  static HashKeys keysOf(std::uint64_t seed);
+  Key keyOf(std::string_view item, std::uint64_t head) const {
+    return {item.size() <= 8 ? shortHash(head, item.size(), hashKeys) : longHash(item, head, hashKeys), head,
+            item.size()};
   }
-  /// The hash of an item of up to eight bytes, which its head and length tell apart from all others
-  /// (the product is one to one). Multiplying by 2^64 divided by the golden ratio spreads items
-  /// that differ in a digit or two evenly over the top bits, which pick the slot.
-  static std::uint64_t shortHash(std::uint64_t head, std::size_t length) {
-    return (head ^ length) * kGoldenMix;
+  /// The hash of an item of up to eight bytes, which its head and length tell apart from all others.
+  /// Two rounds of multiplying carry every bit of the keyed head into the top bits.
+  static std::uint64_t shortHash(std::uint64_t head, std::size_t length, HashKeys keys) {
+    std::uint64_t hash = (head ^ keys.salt ^ length) * keys.mix;
+    hash ^= hash >> 32;
+    return hash * kGoldenMix;
   }
   /// The hash of a longer item: all its bytes.
-  static std::uint64_t hashOf(std::string_view item, std::uint64_t head);
+  static std::uint64_t longHash(std::string_view item, std::uint64_t head, HashKeys keys);
   static constexpr std::uint64_t kGoldenMix = 0x9E3779B97F4A7C15u;
   static constexpr std::uint64_t kByteMix = 0xFF51AFD7ED558CCDu;
   /// The NameId of `item`, a new one when it is new. Most items are short and already known: found
@@ -84,7 +119,7 @@ class TransactionTable {
   /// looked up here has, so that a hit needs no test for a free slot.
   NameId idOf(std::string_view item, std::uint64_t head) {
     if (item.size() - 1 < 8) {
-      for (std::size_t slot = shortHash(head, item.size()) >> shift;; slot = (slot + 1) & mask) {
+      for (std::size_t slot = shortHash(head, item.size(), hashKeys) >> shift;; slot = (slot + 1) & mask) {
         const Slot& held = slots[slot];
         if (held.key.head == head && held.key.length == item.size()) return held.id - 1;
         if (held.id == 0) break;
@@ -93,12 +128,21 @@ class TransactionTable {
     return intern(item, head);
   }
   NameId intern(std::string_view item, std::uint64_t head);
+  /// Twice the slots, every name placed again.
   void grow();
-  /// The slot of `item`: where it is, or the free slot where it would go.
-  std::size_t slotOf(std::string_view item, const Key& key) const;
+  /// A new seed, every name hashed and placed again.
+  void reseed();
+  /// Puts a name into the first free slot from its hash on.
+  void place(const Slot& one);
+  /// The slot of `item`: where it is, or the free slot where it would go; `probes` counts the slots
+  /// looked at.
+  std::size_t slotOf(std::string_view item, const Key& key, std::size_t& probes) const;
 
   std::vector<std::string> names;     // by NameId
   std::vector<std::uint32_t> counts;  // occurrences, by NameId
+  std::uint64_t seed;
+  HashKeys hashKeys;
+  std::uint32_t reseeds = 0;
   // Open addressing, never more than half full; a slot is the top log2(slots.size()) bits of a
   // hash. Two free slots to begin with, so that a lookup need not test for none.
   std::vector<Slot> slots = std::vector<Slot>(2);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/random.hpp"
+#include "common/run_state.hpp"
 #include "common/testing/support.hpp"
 #include "plain_level.hpp"
 
@@ -229,4 +230,21 @@ TEST(NextLevel, AgreesWithThePlainCountOnRandomTransactions) {
       }
     }
   }
+}
+
+// A level that passes the bound of many itemsets is told of once, on the hint stream, while the
+// run goes on; the run names the level it counts, for a report of running out of memory.
+TEST(Mine, HintsOnceThatALevelHasPassedManyItemsets) {
+  // Two baskets of a b c d at support 2: levels of 4, 6, 4 and 1 itemsets.
+  ItemsetMiner miner = minerOf({{"a", "b", "c", "d"}, {"a", "b", "c", "d"}}, 2);
+  miner.manyItemsets = 3;
+  std::ostringstream out, hints;
+  miner.hints = &hints;
+  EXPECT_EQ(miner.mine(out).size(), 1u);
+  EXPECT_EQ(
+      hints.str(),
+      "itemsets: level 2 has passed 3 frequent itemsets. Their number doubles with each item that enough "
+      "baskets share (a basket of n distinct items holds 2^n - 1 itemsets): a higher minimum support finds "
+      "fewer. The run goes on.\n");
+  EXPECT_EQ(common::runState().activity, "counting level 4");
 }

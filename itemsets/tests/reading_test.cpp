@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -276,6 +277,36 @@ TEST(TransactionTable, KeepsNumbersAndCountsWhileTheNameTableGrows) {
     ASSERT_EQ(table.find(once[i]), std::optional<itemsets::NameId>(i));
     ASSERT_EQ(table.occurrences()[i], 2u);
   }
+  EXPECT_EQ(table.seedChanges(), 0u);  // names spread as they fall: no probe ran long
+}
+
+// Names whose hashes for the table's seed share their top twelve bits all start their probes at one
+// slot, whatever the table's size up to 4096 slots: the table draws a new seed, and every name
+// keeps its number.
+TEST(TransactionTable, DrawsANewSeedWhenNamesCrowdOneSlot) {
+  constexpr std::uint64_t kSeed = 20240601;
+  const auto top = [](const std::string& name) { return TransactionTable::hashFor(name, kSeed) >> 52; };
+  Itemset crowded;
+  for (const char* form : {"%08x", "long name %08x"}) {  // up to eight bytes, and longer
+    char name[32];
+    std::snprintf(name, sizeof name, form, 0u);
+    const std::uint64_t target = top(name);
+    for (unsigned i = 0, found = 0; found < 200; ++i) {
+      std::snprintf(name, sizeof name, form, i);
+      if (top(name) == target) crowded.push_back(name), ++found;
+    }
+  }
+  TransactionTable table(kSeed);
+  table.add(crowded);
+  table.add(crowded);
+  EXPECT_GE(table.seedChanges(), 1u);
+  ASSERT_EQ(table.nameCount(), crowded.size());
+  for (std::size_t i = 0; i < crowded.size(); ++i) {
+    ASSERT_EQ(table.find(crowded[i]), std::optional<itemsets::NameId>(i));
+    ASSERT_EQ(table.name(static_cast<itemsets::NameId>(i)), crowded[i]);
+    ASSERT_EQ(table.occurrences()[i], 2u);
+  }
+  EXPECT_EQ(table.items(1), table.items(2));
 }
 
 }  // namespace
