@@ -273,7 +273,7 @@ ItemColumn kindOf(const common::Table& table, std::size_t column) {
 }
 
 void readArffBaskets(std::string bytes, std::string_view name, TransactionTable& baskets) {
-  const common::Table table = common::parseTable(std::move(bytes), name);
+  const common::Table table = common::parseTable(std::move(bytes), name, 1);
   std::vector<ItemColumn> kinds;
   for (std::size_t column = 0; column < table.columnCount(); ++column) kinds.push_back(kindOf(table, column));
   std::string item;

@@ -9,7 +9,8 @@
 namespace plots {
 namespace {
 
-// "{ a  b  }  \t  3": the items between the braces (each followed by two blanks) and the count.
+// "{ a  b  }  \t  3": the items between the braces (each followed by two blanks, so an item may
+// hold one, as "ice cream" does) and the count.
 std::optional<FrequentItemset> parseRow(std::string_view line) {
   constexpr std::string_view kSeparator = "  \t  ", kClose = "}  \t  ";
   if (!line.starts_with("{ ")) return std::nullopt;
@@ -17,11 +18,12 @@ std::optional<FrequentItemset> parseRow(std::string_view line) {
   if (close == std::string_view::npos) return std::nullopt;
   FrequentItemset itemset;
   std::string_view items = line.substr(2, close - 2);
+  constexpr std::string_view kItemGap = "  ";
   for (std::size_t at = 0; at < items.size();) {
-    std::size_t end = items.find(' ', at);
+    std::size_t end = items.find(kItemGap, at);
     if (end == std::string_view::npos) end = items.size();
     if (end > at) itemset.items.emplace_back(items.substr(at, end - at));
-    at = end + 1;
+    at = end + kItemGap.size();
   }
   std::string_view count = line.substr(close + 1 + kSeparator.size());
   if (itemset.items.empty() || count.empty() || count.size() > 10) return std::nullopt;

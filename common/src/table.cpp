@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <limits>
 #include <ostream>
@@ -653,12 +654,18 @@ Table readTable(const std::filesystem::path& path, std::size_t minColumns) {
   std::string bytes;
   const std::uintmax_t size =
       std::filesystem::is_regular_file(path, error) ? std::filesystem::file_size(path, error) : 0;
-  if (!error && size <= kLargestText) bytes.reserve(static_cast<std::size_t>(size) + kPadding);
+  // Room for the whole file and the read that finds its end, so a regular file is read with no copy.
+  constexpr std::size_t kPiece = 1 << 16;
+  if (!error && size <= kLargestText) bytes.reserve(static_cast<std::size_t>(size) + kPiece + kPadding);
   for (;;) {
     const std::size_t have = bytes.size();
-    bytes.resize(std::max<std::size_t>(have + (1 << 16), bytes.capacity()));
-    const std::streamsize got =
-        file.sgetn(bytes.data() + have, static_cast<std::streamsize>(bytes.size() - have));
+    bytes.resize(std::max<std::size_t>(have + kPiece, bytes.capacity()));
+    std::streamsize got = 0;
+    try {
+      got = file.sgetn(bytes.data() + have, static_cast<std::streamsize>(bytes.size() - have));
+    } catch (const std::exception&) {
+      throw TableError(name + ": cannot read: " + (errno != 0 ? std::strerror(errno) : "read error"));
+    }
     bytes.resize(have + static_cast<std::size_t>(std::max<std::streamsize>(got, 0)));
     if (got <= 0) break;
     if (bytes.size() > kLargestText) throw TableError(name + ": larger than 2 GiB; a table is read whole");

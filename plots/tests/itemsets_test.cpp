@@ -62,6 +62,14 @@ TEST(ReadItemsetsReport, TellsEmptyAndSingleLevelsFromACutOffReport) {
       readItemsetsReport("第 1 级频繁项集为：\n" + header + "{ a  }  \t  x\n{ b  }  \t  2\n");
   ASSERT_EQ(broken.levels.size(), 1u);
   EXPECT_EQ(broken.levels[0], (std::vector<FrequentItemset>{{{"b"}, 2}}));
+  // Items are two blanks apart, so an item of a basket file may hold one.
+  const ItemsetsReport spaced =
+      readItemsetsReport("第 1 级频繁项集为：\n" + header +
+                         "{ ice cream  }  \t  4\n{ milk  }  \t  5\n\n\n第 2 级频繁项集为：\n" + header +
+                         "{ ice cream  milk  }  \t  4\n");
+  ASSERT_EQ(spaced.levels.size(), 2u);
+  EXPECT_EQ(spaced.levels[0], (std::vector<FrequentItemset>{{{"ice cream"}, 4}, {{"milk"}, 5}}));
+  EXPECT_EQ(spaced.levels[1], (std::vector<FrequentItemset>{{{"ice cream", "milk"}, 4}}));
 }
 
 TEST(LatticeGraph, LinksEachItemsetToItsSupersetsAndKeepsTheMostFrequent) {
