@@ -33,8 +33,12 @@ Numbers are printed with at most six significant digits.
 
 With --steps the program also prints every pass, on lines that start with "| ", before the
 report: the starting centres; for each pass how many points changed cluster, the sum of the
-squared distances of the points to the centres they joined, and every centre after the update
-with its number of members; and why the passes ended. Without those lines the output is the same.
+squared distances of the points to the centres they joined (added in point order), and every
+centre after the update with its number of members; and why the passes ended. With up to 50
+points, each point that changed cluster is named ("point 3 joined cluster 2" in the first pass,
+"point 2 moved from cluster 2 to 1" later). A centre that moved although it prints as before at
+six digits is shown with 17 digits, beside the centre it was, so that the pass that follows is
+no surprise. Without those lines the output is the same.
 
 The passes run on one thread per core; SUITE_THREADS=N (1 to 1024) sets the number of threads.
 The result is the same for every N. An invalid value is named on standard error and the default

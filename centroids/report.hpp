@@ -2,6 +2,7 @@
 #pragma once
 
 #include <ostream>
+#include <string_view>
 #include <vector>
 
 #include "common/steps.hpp"
@@ -23,8 +24,12 @@ void printMembers(std::ostream& out, const std::vector<int>& members, const Obse
 /// The starting centres, one line each, under a line that says where they come from.
 void printStartSteps(const common::Steps& steps, const KMeans& kMeans, int clusterCount);
 /// One pass: how many points changed cluster, the sum of their squared distances to the centres
-/// they joined, and each centre after the update with its number of members.
-void printPassSteps(const common::Steps& steps, const KMeans& kMeans, const PassRecord& record);
+/// they joined, each point that changed (when the record lists them: "point 2 moved from cluster 2
+/// to 1", `pointName` naming what the numbers count), and each centre after the update with its
+/// number of members; a centre that moved but prints as before at six digits is shown, and the
+/// centre it was, with 17 digits.
+void printPassSteps(const common::Steps& steps, const KMeans& kMeans, const PassRecord& record,
+                    std::string_view pointName = "point");
 /// Why the passes ended, and after how many.
 void printEndSteps(const common::Steps& steps, const KMeans& kMeans);
 
