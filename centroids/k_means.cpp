@@ -15,6 +15,11 @@ void KMeans::initialise() {
   for (int i = 0; i < clusterCount; ++i) points.copyPoint(i, clusters[static_cast<std::size_t>(i)].centre);
 }
 
+void KMeans::initialise(std::span<const int> rows) {
+  assert(rows.size() == clusters.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) points.copyPoint(rows[i], clusters[i].centre);
+}
+
 void KMeans::run(AssignmentStep& step, const std::function<void(const PassRecord&)>& afterPass) {
   std::vector<const double*> centres;
   for (const Cluster& c : clusters) centres.push_back(c.centre.values.get());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "assignment_step.hpp"
@@ -54,6 +55,8 @@ class KMeans {
 
   /// Cluster i starts at observation i.
   void initialise();
+  /// Cluster i starts at observation rows[i], for k rows.
+  void initialise(std::span<const int> rows);
   /// Passes of the assignment (through `step`) and the centre update until a pass moves no centre,
   /// at most kMaxPasses. The members are those of the last pass's assignment. `afterPass`, when
   /// given, is called at the end of every pass (the centres then are the updated ones).

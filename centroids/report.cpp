@@ -76,26 +76,40 @@ void printMoveStep(const common::Steps& steps, const PointMove& move, std::strin
 
 void printReport(std::ostream& out, const KMeans& kMeans, int clusterCount, const ObservationTable& points,
                  WorkerPool* pool) {
-  for (int j = 0; j < clusterCount; ++j) {
-    const Cluster& cluster = kMeans.cluster(j);
+  std::vector<const PointVector*> centres;
+  for (int j = 0; j < clusterCount; ++j) centres.push_back(&kMeans.cluster(j).centre);
+  printReport(out, kMeans, centres, MemberLines{points}, pool);
+}
+
+void printReport(std::ostream& out, const KMeans& kMeans, const std::vector<const PointVector*>& centres,
+                 const MemberLines& lines, WorkerPool* pool) {
+  for (std::size_t j = 0; j < centres.size(); ++j) {
+    const Cluster& cluster = kMeans.cluster(static_cast<int>(j));
     out << common::fillFields(text::kClusterHeading, {std::to_string(j + 1)}) << '\n';
     out << text::kCentreLabel;
-    printPoint(out, cluster.centre);
+    printPoint(out, *centres[j]);
     out << '\n';
     if (pool != nullptr && printsMembersOnThreads(out, cluster.members.size(), *pool)) {
-      printMembersOnThreads(out, cluster.members, points, *pool);
+      printMembersOnThreads(out, cluster.members, lines, *pool);
     } else {
-      printMembers(out, cluster.members, points);
+      printMembers(out, cluster.members, lines);
     }
     out << std::endl;
   }
 }
 
 void printMembers(std::ostream& out, const std::vector<int>& members, const ObservationTable& points) {
+  printMembers(out, members, MemberLines{points});
+}
+
+void printMembers(std::ostream& out, const std::vector<int>& members, const MemberLines& lines) {
   PointVector member;
   for (const int x : members) {
-    points.copyPoint(x, member);
+    if (lines.numbered) out << x + 1 << ": ";
+    lines.points.copyPoint(x, member);
     printPoint(out, member);
+    if (lines.labels != nullptr)
+      out << ' ' << lines.labels->values[lines.labels->rows[static_cast<std::size_t>(x)]];
     out << '\n';
   }
 }
@@ -103,6 +117,11 @@ void printMembers(std::ostream& out, const std::vector<int>& members, const Obse
 void printStartSteps(const common::Steps& steps, const KMeans& kMeans, int clusterCount) {
   if (!steps) return;
   steps.line() << "start: centre j is observation j, for j = 1 to " << clusterCount << '\n';
+  printStartCentres(steps, kMeans, clusterCount);
+}
+
+void printStartCentres(const common::Steps& steps, const KMeans& kMeans, int clusterCount) {
+  if (!steps) return;
   for (int j = 0; j < clusterCount; ++j) printCentreStep(steps, kMeans, j, nullptr);
 }
 
