@@ -1,6 +1,7 @@
-// K-means (Lloyd) clustering: the first k observations are the initial centres; each pass assigns
-// every observation to its nearest centre by squared Euclidean distance, then moves every centre
-// to the mean of its members; the passes stop when no centre moves, or after kMaxPasses.
+// K-means (Lloyd) clustering: the first k observations (or k given ones) are the initial centres;
+// each pass assigns every observation to its nearest centre by squared Euclidean distance, then
+// moves every centre to the mean of its members; the passes stop when no centre moves, or after
+// kMaxPasses.
 #pragma once
 
 #include <functional>
