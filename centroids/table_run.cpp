@@ -36,6 +36,38 @@ Spread checkedSpread(const TableObservations& observations) {
   return spread;
 }
 
+// Sets the starting centres, the first k rows or k rows drawn, and shows them with --steps.
+void startCentres(KMeans& kMeans, const TableRunSettings& settings, int rows) {
+  const int k = settings.clusterCount;
+  if (!settings.seed) {
+    kMeans.initialise();
+    printFirstRowsSteps(settings.steps, kMeans, k);
+    return;
+  }
+  common::RuntimeRandom random;
+  random.srand(*settings.seed);
+  const std::vector<StartDraw> draws = drawStartRows(k, rows, random);
+  std::vector<int> drawn;
+  for (const StartDraw& draw : draws) drawn.push_back(draw.row);
+  kMeans.initialise(drawn);
+  printDrawSteps(settings.steps, *settings.seed, draws, kMeans, k);
+}
+
+// The report in the original units, each member line numbered by its row and labelled, then the
+// labels per cluster.
+void printTableReport(std::ostream& out, const KMeans& kMeans, int k, const TableObservations& observations,
+                      const std::optional<Spread>& spread, WorkerPool& pool) {
+  std::vector<PointVector> originalCentres;
+  if (spread) originalCentres = centresInOriginalUnits(kMeans, k, observations.points, *spread);
+  std::vector<const PointVector*> centres;
+  for (int j = 0; j < k; ++j) {
+    centres.push_back(spread ? &originalCentres[static_cast<std::size_t>(j)] : &kMeans.cluster(j).centre);
+  }
+  const RowLabels* labels = observations.labels ? &*observations.labels : nullptr;
+  printReport(out, kMeans, centres, MemberLines{observations.points, true, labels}, &pool);
+  if (labels != nullptr) printLabelTable(out, kMeans, k, *labels);
+}
+
 // Clusters the points read from a table on the threads of `pool`, as clusterTable describes.
 void clusterPoints(const TableObservations& observations, std::ostream& out, const TableRunSettings& settings,
                    WorkerPool& pool) {
@@ -55,45 +87,23 @@ void clusterPoints(const TableObservations& observations, std::ostream& out, con
     scaled = standardise(original, *spread);
   }
   const ObservationTable& points = scaled ? *scaled : original;
-
   printTableHeading(out, observations, k, settings.standardise);
-  const common::Steps& steps = settings.steps;
-  if (spread) printSpreadSteps(steps, observations.coordinateNames, *spread, original.size());
+  if (spread) printSpreadSteps(settings.steps, observations.coordinateNames, *spread, original.size());
 
-  // The starting centres: the first k rows, or k rows drawn.
+  // The starting centres, the passes, the report.
   common::runState().activity = "clustering";
-  AssignmentStep step(&pool);
   KMeans kMeans(k, points);
-  if (settings.seed) {
-    common::RuntimeRandom random;
-    random.srand(*settings.seed);
-    const std::vector<StartDraw> draws = drawStartRows(k, original.size(), random);
-    std::vector<int> rows;
-    for (const StartDraw& draw : draws) rows.push_back(draw.row);
-    kMeans.initialise(rows);
-    printDrawSteps(steps, *settings.seed, draws, kMeans, k);
-  } else {
-    kMeans.initialise();
-    printFirstRowsSteps(steps, kMeans, k);
-  }
-
-  // The passes, then the report in the original units.
-  if (steps) {
-    kMeans.run(step, [&](const PassRecord& record) { printPassSteps(steps, kMeans, record, "row"); });
+  startCentres(kMeans, settings, original.size());
+  AssignmentStep step(&pool);
+  if (settings.steps) {
+    kMeans.run(step,
+               [&](const PassRecord& record) { printPassSteps(settings.steps, kMeans, record, "row"); });
   } else {
     kMeans.run(step);
   }
-  printEndSteps(steps, kMeans);
+  printEndSteps(settings.steps, kMeans);
   common::runState().activity = "printing the report";
-  std::vector<PointVector> originalCentres;
-  if (spread) originalCentres = centresInOriginalUnits(kMeans, k, original, *spread);
-  std::vector<const PointVector*> centres;
-  for (int j = 0; j < k; ++j) {
-    centres.push_back(spread ? &originalCentres[static_cast<std::size_t>(j)] : &kMeans.cluster(j).centre);
-  }
-  const RowLabels* labels = observations.labels ? &*observations.labels : nullptr;
-  printReport(out, kMeans, centres, MemberLines{original, true, labels}, &pool);
-  if (labels != nullptr) printLabelTable(out, kMeans, k, *labels);
+  printTableReport(out, kMeans, k, observations, spread, pool);
 }
 
 }  // namespace
