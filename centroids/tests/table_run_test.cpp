@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/program.hpp"
+#include "common/run_state.hpp"
 #include "common/testing/support.hpp"
 #include "run.hpp"
 
@@ -331,4 +332,28 @@ TEST(RunOnConsole, RefusesOptionsThatDoNotFitBeforeAnythingIsRead) {
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(err.str(), "");
   }
+}
+
+TEST(RunOnConsole, TakesColumnNamesTypedInUtf8InUtf8Mode) {
+  // The table holds its text in GBK; a name typed on a UTF-8 console comes in UTF-8.
+  common::testing::TempDir dir;
+  common::testing::writeFile(dir.path() / "kinds.csv", "品种,x\n甲,0\n乙,1\n");
+  common::Options options;
+  options.operands = {(dir.path() / "kinds.csv").string()};
+  options.values = {{"--k", 1}};
+  const struct {
+    const char* option;
+    const char* expected;  // in the report, turned into UTF-8
+  } cases[] = {{"--label", "Labels: column 品种\n"}, {"--ignore", "Coordinates: x\n\n"}};
+  common::setTextMode(common::TextMode::kUtf8);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.option);
+    options.words = {{c.option, "品种"}};
+    std::istringstream in;
+    std::ostringstream out, err;
+    common::Console console{in, out, err};
+    EXPECT_EQ(centroids::runOnConsole(console, options), 0) << err.str();
+    EXPECT_NE(gbkToUtf8(out.str()).find(c.expected), std::string::npos) << gbkToUtf8(out.str());
+  }
+  common::setTextMode(common::TextMode::kGbk);
 }
