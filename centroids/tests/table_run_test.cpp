@@ -193,6 +193,21 @@ TEST(ClusterTable, DrawsTheStartingRowsWithTheSeedGiven) {
   EXPECT_EQ(clusterText(kFour, "four.csv", settings, true), expected);
 }
 
+TEST(ClusterTable, ShowsADrawOfTwoValuesForMoreThan32768Rows) {
+  // 40,000 rows, seed 1: r = 41 x 32768 + 18467 = 1361955, and 1361955 % 40000 = 1955: row 1956,
+  // whose coordinates are 1955 and 0.
+  std::string file = "x,y\n";
+  for (int i = 0; i < 40000; ++i) file += std::to_string(i) + ",0\n";
+  TableRunSettings settings = withK(1);
+  settings.seed = 1;
+  const std::string steps = clusterText(file, "many.csv", settings, true);
+  EXPECT_NE(steps.find("|   draw 1: rand() = 41, 18467, r = 41 x 32768 + 18467 = 1361955, 1361955 % 40000 = "
+                       "1955: row 1956\n|   centre 1: 1955,0\n| pass 1: 40000 points changed cluster;"),
+            std::string::npos)
+      << steps.substr(0, 1000);
+  EXPECT_EQ(steps.find("joined"), std::string::npos);  // more than 50 rows: only their count
+}
+
 TEST(ClusterTable, QuotesALabelAsCsvDoesWhereItMust) {
   // Labels with a comma, a quote, blanks at an end, and a plain one; k = 1 holds every row.
   const char* file =
