@@ -36,10 +36,17 @@ for entry in $programs; do
   [ -f "$samples/stdin-$program.txt" ] && input=$samples/stdin-$program.txt
   if [ -x "$samples/demo-$program.sh" ]; then
     # A program's own way of showing its run: it gets the binary, standard input and the samples.
-    (cd "$work" && BIN=$bin SAMPLES=$samples "$samples/demo-$program.sh" <"$input")
+    # It may keep the console output for the pictures in CONSOLE.
+    (cd "$work" && BIN=$bin SAMPLES=$samples CONSOLE=$root/build/demo/$program.console \
+      "$samples/demo-$program.sh" <"$input")
   else
-    # The console output is also kept, as printed, for the pictures below.
-    (cd "$work" && "$bin" <"$input") | tee "$root/build/demo/$program.console"
+    # The console output is also kept, as printed, for the pictures below (medoids' with the line
+    # that names its clock seed, for the picture's title).
+    if [ "$program" = medoids ]; then
+      (cd "$work" && "$bin" <"$input" 2>&1) | tee "$root/build/demo/$program.console"
+    else
+      (cd "$work" && "$bin" <"$input") | tee "$root/build/demo/$program.console"
+    fi
   fi
   written=$(cd "$work" && find . -type f -newer .start ! -name .start | sed 's|^\./||' | sort)
   if [ -n "$written" ]; then
@@ -53,11 +60,14 @@ pictures=$root/build/demo/pictures
 if [ -x "$root/build/release/plots/plots" ] && command -v gnuplot >/dev/null && command -v dot >/dev/null; then
   rm -rf "$pictures"
   drawn=""
-  draw() {  # draw PROGRAM INPUT
+  draw() {  # draw PROGRAM INPUT [OPTIONS...]
     [ -e "$2" ] || return 0
-    drawn+=$(PLOTS=$root/build/release/plots/plots "$root/plots/draw.sh" "$1" "$2" "$pictures" | sed 's|.*/|   |')$'\n'
+    drawn+=$(PLOTS=$root/build/release/plots/plots "$root/plots/draw.sh" "$1" "$2" "$pictures" "${@:3}" |
+      sed 's|.*/|   |')$'\n'
   }
-  [ -e "$root/build/demo/neuronet/Array.txt" ] && draw neuronet "$root/build/demo/neuronet"
+  if [ -e "$root/build/demo/neuronet/Array.txt" ]; then
+    draw neuronet "$root/build/demo/neuronet" --console "$root/build/demo/neuronet.console"
+  fi
   # The programs whose pictures come from their console output, saved above as PROGRAM.console.
   for program in itemsets infogain gainratio probtally probtally2 centroids medoids; do
     draw "$program" "$root/build/demo/$program.console"

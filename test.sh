@@ -7,7 +7,7 @@ set -uo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 ensure_packages cmake g++ make libgtest-dev gnuplot-nox graphviz fonts-wqy-microhei help2man tmux clang libclang-rt-14-dev
-try_packages chromium  # the pictures seen in a browser
+try_packages chromium zlib1g-dev  # the pictures seen in a browser (zlib reads its screenshots)
 
 jobs=$(nproc 2>/dev/null || echo 2)
 werror=OFF

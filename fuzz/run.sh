@@ -26,9 +26,9 @@ for target in $build/fuzz/*_fuzz; do
   result=$?
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$')
   if [ $result -eq 0 ]; then
-    printf '%-12s ok      %10s executions in %s s\n' "$name" "${runs:-?}" "$seconds"
+    printf '%-15s ok      %10s executions in %s s\n' "$name" "${runs:-?}" "$seconds"
   else
-    printf '%-12s FAILED  see %s and %s\n' "$name" "$log" "$findings"
+    printf '%-15s FAILED  see %s and %s\n' "$name" "$log" "$findings"
     status=1
   fi
 done

@@ -1,43 +1,34 @@
 // Gain-ratio tree growing: the ratio itself, path subsets, purity, attribute choice, expansion.
+// Every ordering uses sortByKey: only the order of the keys matters to the tree.
 #include "gain_ratio_tree.hpp"
 
 #include <cassert>
 #include <cmath>
 #include <cstddef>
 
+#include "key_sort.hpp"
+
 namespace gainratio {
 
 namespace {
 
-// The end of the run of rows that share the value of rows[start] in `column`.
+// The end of the run of rows that share the value of rows[start] in `column`. The run holds
+// rows[start] whatever its value, so the walks over runs always move on (a NaN, which equals
+// nothing, never comes from a table: a missing number is kMissingNumber).
 std::size_t runEnd(std::span<const SampleRow> rows, std::size_t start, std::size_t column) {
-  std::size_t end = start;
+  std::size_t end = start + 1;
   while (end < rows.size() && rows[end][column] == rows[start][column]) ++end;
   return end;
 }
 
-// H, the entropy of the rows' classes, over the runs of equal class code. Sorts the rows by class.
-double classEntropy(std::span<SampleRow> rows) {
-  const double count = static_cast<double>(rows.size());
-  sortRows(rows, kClassColumn);
-  double h = 0.0;
-  for (std::size_t start = 0, end = 0; start < rows.size(); start = end) {
-    end = runEnd(rows, start, kClassColumn);
-    const double q = static_cast<double>(end - start);
-    const double p = q / count;
-    h = h - std::log(q / count) * p;
-  }
-  return h;
-}
-
-// The entropy of the classes within one group of rows; codes other than 1, 2 and 3 are not counted.
-double groupEntropy(std::span<const SampleRow> group) {
+// The entropy of the classes within one group of rows, classes 1 to classCount in turn.
+double groupEntropy(std::span<const SampleRow> group, RowShape shape) {
   const double q = static_cast<double>(group.size());
-  std::array<int, 3> classRows{};  // rows of class codes 1, 2, 3
+  const auto column = static_cast<std::size_t>(shape.classColumn());
+  std::vector<int> classRows(static_cast<std::size_t>(shape.classCount));  // rows of class c + 1
   for (const SampleRow& row : group) {
-    for (int c = 1; c <= 3; ++c) {
-      if (row[kClassColumn] == c) ++classRows[static_cast<std::size_t>(c - 1)];
-    }
+    const double code = row[column];
+    if (code >= 1 && code <= shape.classCount) ++classRows[static_cast<std::size_t>(code) - 1];
   }
   double entropy = 0.0;
   for (int k : classRows) {
@@ -53,7 +44,7 @@ void addChildren(TreeGrower& grower, TreeNode& node) {
   const auto slot = static_cast<std::size_t>(node.splitAttribute);
   const auto column = static_cast<std::size_t>(attributeColumn(node.splitAttribute));
   std::vector<SampleRow> rows = grower.pathSubset(node);
-  sortRows(rows, attributeColumn(node.splitAttribute));
+  sortByKey(rows, attributeColumn(node.splitAttribute));
   for (std::size_t start = 0, end = 0; start < rows.size(); start = end) {
     end = runEnd(rows, start, column);
     const double value = rows[start][column];
@@ -72,37 +63,56 @@ void addChildren(TreeGrower& grower, TreeNode& node) {
 
 }  // namespace
 
-GainRatioTerms gainRatioTerms(std::span<SampleRow> rows, int attribute) {
+double classEntropy(std::span<SampleRow> rows, RowShape shape) {
+  const double count = static_cast<double>(rows.size());
+  const auto column = static_cast<std::size_t>(shape.classColumn());
+  sortByKey(rows, shape.classColumn());
+  double h = 0.0;
+  for (std::size_t start = 0, end = 0; start < rows.size(); start = end) {
+    end = runEnd(rows, start, column);
+    const double q = static_cast<double>(end - start);
+    const double p = q / count;
+    h = h - std::log(q / count) * p;
+  }
+  return h;
+}
+
+GainRatioTerms gainRatioTerms(std::span<SampleRow> rows, int attribute, RowShape shape) {
   const auto column = static_cast<std::size_t>(attributeColumn(attribute));
   const double count = static_cast<double>(rows.size());
-  const double h = classEntropy(rows);
+  const double h = classEntropy(rows, shape);
 
   // Split information and expected entropy, over the groups of equal attribute value.
-  sortRows(rows, attributeColumn(attribute));
+  sortByKey(rows, attributeColumn(attribute));
   double splitInfo = 0.0;
   double expected = 0.0;
   for (std::size_t start = 0, end = 0; start < rows.size(); start = end) {
     end = runEnd(rows, start, column);
     const double q = static_cast<double>(end - start);
     splitInfo = splitInfo - std::log(q / count) * (q / count);
-    expected = (q / count) * groupEntropy(rows.subspan(start, end - start)) + expected;
+    expected = (q / count) * groupEntropy(rows.subspan(start, end - start), shape) + expected;
   }
 
   GainRatioTerms terms;
+  terms.entropy = h;
+  terms.expected = expected;
   terms.gain = h - expected;
   terms.splitInfo = splitInfo;
   terms.ratio = splitInfo == 0.0 ? kSingleValueRatio : terms.gain / splitInfo;
   return terms;
 }
 
-double gainRatio(std::span<SampleRow> rows, int attribute) { return gainRatioTerms(rows, attribute).ratio; }
+double gainRatio(std::span<SampleRow> rows, int attribute, RowShape shape) {
+  return gainRatioTerms(rows, attribute, shape).ratio;
+}
 
 std::vector<SampleRow> TreeGrower::pathSubset(const TreeNode& node) {
-  sortRows(trainingSet, 0);
+  assert(node.onPath.size() == static_cast<std::size_t>(shape.attributeCount));
+  sortByKey(trainingSet, 0);
   std::vector<SampleRow> subset;
   for (const SampleRow& row : trainingSet) {
     bool selected = true;
-    for (int a = 0; a < kAttributeCount; ++a) {
+    for (int a = 0; a < shape.attributeCount && selected; ++a) {
       const auto slot = static_cast<std::size_t>(a);
       if (node.onPath[slot] && row[static_cast<std::size_t>(attributeColumn(a))] != node.pathValue[slot]) {
         selected = false;
@@ -116,10 +126,11 @@ std::vector<SampleRow> TreeGrower::pathSubset(const TreeNode& node) {
 int TreeGrower::pureClass(TreeNode& node) {
   const std::vector<SampleRow> rows = pathSubset(node);
   if (rows.empty()) return 0;  // a node of this tree always holds rows
+  const auto column = static_cast<std::size_t>(shape.classColumn());
   for (const SampleRow& row : rows) {
-    if (row[kClassColumn] != rows.front()[kClassColumn]) return 0;
+    if (row[column] != rows.front()[column]) return 0;
   }
-  const int classCode = static_cast<int>(rows.front()[kClassColumn]);
+  const int classCode = static_cast<int>(rows.front()[column]);
   node.classCode = classCode;
   return classCode;
 }
@@ -127,6 +138,8 @@ int TreeGrower::pureClass(TreeNode& node) {
 std::unique_ptr<TreeNode> TreeGrower::buildRoot() {
   auto root = std::make_unique<TreeNode>();
   ++treeNodeCount;
+  root->onPath.assign(static_cast<std::size_t>(shape.attributeCount), false);
+  root->pathValue.assign(static_cast<std::size_t>(shape.attributeCount), -1.0);
 
   // A training set of one class is a single leaf.
   if (const int classCode = pureClass(*root); classCode != 0) {
@@ -137,8 +150,8 @@ std::unique_ptr<TreeNode> TreeGrower::buildRoot() {
   // Test the attribute of the largest positive gain ratio.
   double best = 0.0;
   root->splitAttribute = 0;
-  for (int a = 0; a < kAttributeCount; ++a) {
-    const double ratio = gainRatio(trainingSet, a);
+  for (int a = 0; a < shape.attributeCount; ++a) {
+    const double ratio = gainRatio(trainingSet, a, shape);
     if (ratio > best) {
       best = ratio;
       root->splitAttribute = a;
@@ -151,9 +164,9 @@ int TreeGrower::bestAttribute(const TreeNode& node) {
   std::vector<SampleRow> rows = pathSubset(node);
   double best = -1.0;
   int result = kNoAttribute;
-  for (int a = 0; a < kAttributeCount; ++a) {
+  for (int a = 0; a < shape.attributeCount; ++a) {
     if (node.onPath[static_cast<std::size_t>(a)]) continue;
-    const double ratio = gainRatio(rows, a);
+    const double ratio = gainRatio(rows, a, shape);
     if (ratio > best) {
       best = ratio;
       result = a;
@@ -164,7 +177,7 @@ int TreeGrower::bestAttribute(const TreeNode& node) {
 
 void TreeGrower::expandNode(TreeNode& node) {
   if (node.isLeaf) return;
-  assert(node.splitAttribute >= 0 && node.splitAttribute < kAttributeCount);
+  assert(node.splitAttribute >= 0 && node.splitAttribute < shape.attributeCount);
 
   // One child per value of the split attribute among the node's rows, in ascending order.
   addChildren(*this, node);
@@ -180,7 +193,7 @@ void TreeGrower::expandNode(TreeNode& node) {
     if (child->splitAttribute == kNoAttribute) {
       // Rows that agree on every attribute but not on the class: the first row decides.
       child->isLeaf = true;
-      child->classCode = pathSubset(*child).front()[kClassColumn];
+      child->classCode = pathSubset(*child).front()[static_cast<std::size_t>(shape.classColumn())];
       continue;
     }
     expandNode(*child);

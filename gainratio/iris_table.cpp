@@ -5,7 +5,7 @@
 
 namespace gainratio {
 
-const std::array<SampleRow, kSampleCount> kIrisTable = {{
+const std::array<IrisRow, kSampleCount> kIrisTable = {{
     {1, 5.1, 3.5, 1.4, 0.2, 1},   {2, 4.9, 3.0, 1.4, 0.2, 1},   {3, 4.7, 3.2, 1.3, 0.2, 1},
     {4, 4.6, 3.1, 1.5, 0.2, 1},   {5, 5.0, 3.6, 1.4, 0.2, 1},   {6, 5.4, 3.9, 1.7, 0.4, 1},
     {7, 4.6, 3.4, 1.4, 0.3, 1},   {8, 5.0, 3.4, 1.5, 0.2, 1},   {9, 4.4, 2.9, 1.4, 0.2, 1},

@@ -1,4 +1,4 @@
-// Sample rows: selection sort by one column, and the comma-terminated listing.
+// Sample rows: the selection sort by one column.
 #include "sample_rows.hpp"
 
 #include <cstddef>
@@ -11,7 +11,9 @@ namespace gainratio {
 SortColumnError::SortColumnError() : std::runtime_error(text::kBadSortColumn) {}
 
 void sortRows(std::span<SampleRow> rows, int column) {
-  if (column < 0 || column >= kColumnCount) throw SortColumnError();
+  if (column < 0 || (!rows.empty() && static_cast<std::size_t>(column) >= rows.front().size())) {
+    throw SortColumnError();
+  }
   const auto key = static_cast<std::size_t>(column);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     std::size_t smallest = i;
@@ -19,13 +21,6 @@ void sortRows(std::span<SampleRow> rows, int column) {
       if (rows[j][key] < rows[smallest][key]) smallest = j;
     }
     std::swap(rows[i], rows[smallest]);
-  }
-}
-
-void printRows(std::ostream& out, std::span<const SampleRow> rows) {
-  for (const SampleRow& row : rows) {
-    for (double value : row) out << value << ',';
-    out << std::endl;
   }
 }
 

@@ -1,56 +1,47 @@
 // The --steps lines of gainratio, computed from the grown tree, the rule table and the test set.
 #include "worked_steps.hpp"
 
-#include <array>
+#include <algorithm>
 #include <cstddef>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/number_format.hpp"
+#include "near_tie.hpp"
 
 namespace gainratio {
 namespace {
 
-constexpr std::array<std::string_view, kAttributeCount> kAttributeNames = {"sepal length", "sepal width",
-                                                                           "petal length", "petal width"};
-/// Width of an attribute's name and of a figure in the aligned gain-ratio lines.
-constexpr std::size_t kNameWidth = 12;
+/// Width of a figure in the aligned gain-ratio lines.
 constexpr std::size_t kFigureWidth = 9;
+
+std::string padded(std::string text, std::size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
 
 /// `value` in the default number format (six significant digits), padded to `width` when given.
 std::string figure(double value, std::size_t width = 0) {
-  std::ostringstream text;
-  common::useDefaultNumberFormat(text);
-  text << value;
-  std::string result = text.str();
-  if (result.size() < width) result.append(width - result.size(), ' ');
-  return result;
+  char text[common::kGeneralBytes];
+  return padded(std::string(text, common::formatGeneral(value, 6, text, text + sizeof text)), width);
 }
 
-std::string padded(std::string_view text, std::size_t width) {
-  std::string result(text);
-  if (result.size() < width) result.append(width - result.size(), ' ');
-  return result;
-}
-
-/// Rows of class codes 1, 2 and 3, as "a/b/c".
-std::string classCounts(const std::vector<SampleRow>& rows) {
-  std::array<int, 3> counts{};
-  for (const SampleRow& row : rows) {
-    for (int c = 1; c <= 3; ++c) {
-      if (row[kClassColumn] == c) ++counts[static_cast<std::size_t>(c - 1)];
-    }
+/// The rows of each class code 1, 2, ..., as "a/b/c".
+std::string classCounts(const std::vector<SampleRow>& rows, RowShape shape) {
+  std::vector<int> counts(static_cast<std::size_t>(shape.classCount));
+  for (const SampleRow& row : rows) ++counts.at(static_cast<std::size_t>(row.back()) - 1);
+  std::string text;
+  for (std::size_t c = 0; c < counts.size(); ++c) {
+    if (c > 0) text += '/';
+    text += std::to_string(counts[c]);
   }
-  return std::to_string(counts[0]) + "/" + std::to_string(counts[1]) + "/" + std::to_string(counts[2]);
+  return text;
 }
 
 bool allOneClass(const std::vector<SampleRow>& rows) {
-  for (const SampleRow& row : rows) {
-    if (row[kClassColumn] != rows.front()[kClassColumn]) return false;
-  }
-  return true;
+  return std::all_of(rows.begin(), rows.end(),
+                     [&](const SampleRow& row) { return row.back() == rows.front().back(); });
 }
 
 struct TreeCounts {
@@ -58,37 +49,57 @@ struct TreeCounts {
   int leaves = 0;
 };
 
-/// The line of every attribute not on the node's path, scored as the choice scored it: gain,
-/// split information and gain ratio. Returns the ratios (0 for the attributes on the path).
-std::array<double, kAttributeCount> showRatios(const common::Steps& steps, const TreeNode& node,
-                                               const std::vector<SampleRow>& rows) {
-  std::array<double, kAttributeCount> ratios{};
-  for (int a = 0; a < kAttributeCount; ++a) {
+/// What every node's lines need: the table for names, the grower for rows, the name column width.
+struct TreeView {
+  const common::Steps& steps;
+  const SampleTable& table;
+  TreeGrower& grower;
+  std::size_t nameWidth;
+  TreeCounts counts;
+};
+
+/// The line of every attribute not on the node's path, scored as the choice scored it: expected
+/// entropy, gain, split information and gain ratio. Returns the ratios (0 for those on the path).
+std::vector<double> showRatios(const TreeView& view, const TreeNode& node,
+                               const std::vector<SampleRow>& rows) {
+  const RowShape shape = view.grower.shape;
+  std::vector<double> ratios(static_cast<std::size_t>(shape.attributeCount));
+  for (int a = 0; a < shape.attributeCount; ++a) {
     if (node.onPath[static_cast<std::size_t>(a)]) continue;
     std::vector<SampleRow> scratch = rows;
-    const GainRatioTerms terms = gainRatioTerms(scratch, a);
+    const GainRatioTerms terms = gainRatioTerms(scratch, a, shape);
     ratios[static_cast<std::size_t>(a)] = terms.ratio;
-    steps.line() << "  " << padded(attributeName(a), kNameWidth) << "  gain "
-                 << figure(terms.gain, kFigureWidth) << "  split info "
-                 << figure(terms.splitInfo, kFigureWidth) << "  gain ratio " << terms.ratio
-                 << (terms.ratio == kSingleValueRatio ? " (one value only)" : "") << '\n';
+    view.steps.line() << "  "
+                      << padded(view.table.attributeNames[static_cast<std::size_t>(a)], view.nameWidth)
+                      << "  E " << figure(terms.expected, kFigureWidth) << "  gain "
+                      << figure(terms.gain, kFigureWidth) << "  split info "
+                      << figure(terms.splitInfo, kFigureWidth) << "  gain ratio " << figure(terms.ratio)
+                      << (terms.ratio == kSingleValueRatio ? " (one value only)" : "") << '\n';
   }
   return ratios;
 }
 
 /// The choice: the largest ratio, the first among equals; the root falls back to the first
-/// attribute when no ratio is above 0. Then the branch values.
-void showChoice(const common::Steps& steps, const TreeNode& node,
-                const std::array<double, kAttributeCount>& ratios, bool isRoot) {
+/// attribute when no ratio is above 0. Then the branch values, and a line for each ratio that
+/// prints like the chosen one but is smaller, with the digits that tell them apart.
+void showChoice(const TreeView& view, const TreeNode& node, const std::vector<double>& ratios, bool isRoot) {
   const int chosen = node.splitAttribute;
   const double best = ratios[static_cast<std::size_t>(chosen)];
+  const auto nameOf = [&](int a) -> const std::string& {
+    return view.table.attributeNames[static_cast<std::size_t>(a)];
+  };
+  const bool byRatio = !isRoot || best > 0.0;
   bool tie = false;
-  for (int a = chosen + 1; a < kAttributeCount; ++a) {
-    if (!node.onPath[static_cast<std::size_t>(a)] && ratios[static_cast<std::size_t>(a)] == best) tie = true;
+  std::vector<int> nearTies;
+  for (int a = 0; a < view.grower.shape.attributeCount; ++a) {
+    if (a == chosen || node.onPath[static_cast<std::size_t>(a)]) continue;
+    const double ratio = ratios[static_cast<std::size_t>(a)];
+    if (ratio == best && a > chosen) tie = true;
+    if (ratio != best && byRatio && printAlike(ratio, best)) nearTies.push_back(a);
   }
-  std::ostream& choice = steps.line();
-  choice << "  split on " << attributeName(chosen);
-  if (isRoot && !(best > 0.0)) {
+  std::ostream& choice = view.steps.line();
+  choice << "  split on " << nameOf(chosen);
+  if (!byRatio) {
     choice << " (no gain ratio above 0: the first attribute)";
   } else if (tie) {
     choice << " (largest gain ratio, the first of equals)";
@@ -96,89 +107,108 @@ void showChoice(const common::Steps& steps, const TreeNode& node,
     choice << " (largest gain ratio)";
   }
   choice << ": " << node.branchValues.size() << (node.branchValues.size() == 1 ? " branch," : " branches,");
-  for (double value : node.branchValues) choice << ' ' << value;
+  for (double value : node.branchValues) choice << ' ' << view.table.valueText(chosen, value);
   choice << '\n';
+  for (int a : nearTies) {
+    const double ratio = ratios[static_cast<std::size_t>(a)];
+    view.steps.line() << "  near tie: " << nameOf(chosen) << ' ' << fullDigits(best) << " against "
+                      << nameOf(a) << ' ' << fullDigits(ratio) << ", equal to six digits; the larger by "
+                      << ulpDistance(best, ratio) << " ulp wins\n";
+  }
 }
 
 /// The lines of `node` and its subtree; `path` names the values fixed on the way to it, root first.
-void showNode(const common::Steps& steps, TreeGrower& grower, const TreeNode& node, const std::string& path,
-              bool isRoot, TreeCounts& counts) {
-  ++counts.nodes;
-  const std::vector<SampleRow> rows = grower.pathSubset(node);
-  std::ostream& head = steps.line();
+void showNode(TreeView& view, const TreeNode& node, const std::string& path, bool isRoot) {
+  ++view.counts.nodes;
+  const std::vector<SampleRow> rows = view.grower.pathSubset(node);
+  std::ostream& head = view.steps.line();
   head << "node " << path << ": " << rows.size() << (rows.size() == 1 ? " row" : " rows") << ", class counts "
-       << classCounts(rows);
+       << classCounts(rows, view.grower.shape);
   if (node.isLeaf) {
-    ++counts.leaves;
+    ++view.counts.leaves;
     if (allOneClass(rows)) {
-      head << ": all of class " << node.classCode << ", a leaf\n";
+      head << ": all of class " << view.table.className(node.classCode) << ", a leaf\n";
     } else {
-      head << ": no attribute left splits them, a leaf of its first row's class " << node.classCode << '\n';
+      head << ": no attribute left splits them, a leaf of its first row's class "
+           << view.table.className(node.classCode) << '\n';
     }
     return;
   }
-  head << '\n';
+  std::vector<SampleRow> scratch = rows;
+  head << ", H " << figure(classEntropy(scratch, view.grower.shape)) << '\n';
 
-  showChoice(steps, node, showRatios(steps, node, rows), isRoot);
+  showChoice(view, node, showRatios(view, node, rows), isRoot);
   for (std::size_t k = 0; k < node.children.size(); ++k) {
     std::string childPath = isRoot ? std::string() : path + ", ";
-    childPath += std::string(attributeName(node.splitAttribute)) + " = " + figure(node.branchValues[k]);
-    showNode(steps, grower, *node.children[k], childPath, false, counts);
+    childPath += view.table.attributeNames[static_cast<std::size_t>(node.splitAttribute)] + " = " +
+                 view.table.valueText(node.splitAttribute, node.branchValues[k]);
+    showNode(view, *node.children[k], childPath, false);
   }
 }
 
 }  // namespace
 
-std::string_view attributeName(int attribute) {
-  return kAttributeNames.at(static_cast<std::size_t>(attribute));
+void showFormulas(const common::Steps& steps) {
+  if (!steps) return;
+  steps.line() << "logarithms are natural: every entropy, gain and split info is in nats (ln)\n";
+  steps.line()
+      << "H = -sum p ln p over the classes of a node's rows (p: a class's share); for an attribute, over "
+         "its groups of equal value (q of the node's n rows each): E = sum (q/n) Hv (Hv: a group's H), "
+         "gain = H - E, split info = -sum (q/n) ln(q/n), gain ratio = gain / split info\n";
 }
 
-void showTree(const common::Steps& steps, TreeGrower& grower, const TreeNode& root) {
+void showTree(const common::Steps& steps, const SampleTable& table, TreeGrower& grower,
+              const TreeNode& root) {
   if (!steps) return;
-  TreeCounts counts;
-  showNode(steps, grower, root, "root", true, counts);
-  steps.line() << "tree: " << counts.nodes << (counts.nodes == 1 ? " node, " : " nodes, ") << counts.leaves
-               << (counts.leaves == 1 ? " leaf\n" : " leaves\n");
+  std::size_t nameWidth = 0;
+  for (const std::string& name : table.attributeNames) nameWidth = std::max(nameWidth, name.size());
+  TreeView view{steps, table, grower, nameWidth, {}};
+  showNode(view, root, "root", true);
+  steps.line() << "tree: " << view.counts.nodes << (view.counts.nodes == 1 ? " node, " : " nodes, ")
+               << view.counts.leaves << (view.counts.leaves == 1 ? " leaf\n" : " leaves\n");
 }
 
-void showRules(const common::Steps& steps, const RuleSet& rules) {
+void showRules(const common::Steps& steps, const SampleTable& table, const RuleSet& rules) {
   if (!steps) return;
-  steps.line() << rules.ruleCount
-               << " rules (sepal length, sepal width, petal length, petal width; - is any value):\n";
-  for (int j = 0; j < rules.ruleCount; ++j) {
+  std::ostream& heading = steps.line();
+  heading << rules.ruleCount() << (rules.ruleCount() == 1 ? " rule (" : " rules (");
+  for (std::size_t a = 0; a < table.attributeNames.size(); ++a)
+    heading << (a == 0 ? "" : ", ") << table.attributeNames[a];
+  heading << "; - is any value):\n";
+  for (int j = 0; j < rules.ruleCount(); ++j) {
     const RuleRow& rule = rules.ruleTable[static_cast<std::size_t>(j)];
     std::ostream& line = steps.line();
     line << "rule " << j << ':';
-    for (int a = 0; a < kAttributeCount; ++a) {
-      const double condition = rule[static_cast<std::size_t>(attributeColumn(a))];
+    for (std::size_t a = 0; a < rule.conditions.size(); ++a) {
       line << (a == 0 ? " " : ", ");
-      if (condition == 0.0) {
-        line << '-';
+      if (rule.conditions[a]) {
+        line << table.valueText(static_cast<int>(a), *rule.conditions[a]);
       } else {
-        line << condition;
+        line << '-';
       }
     }
-    line << " => class " << rule[kClassColumn] << '\n';
+    line << " => class " << table.className(rule.classCode) << '\n';
   }
 }
 
-void showRecognition(const common::Steps& steps, const Repetition& repetition) {
+void showRecognition(const common::Steps& steps, const SampleTable& table, const Repetition& repetition) {
   if (!steps) return;
+  const RowShape shape = repetition.grower.shape;
   for (const SampleRow& row : repetition.testSet) {
     std::ostream& line = steps.line();
     line << "test " << row[0] << " (";
-    for (int a = 0; a < kAttributeCount; ++a) {
-      line << (a == 0 ? "" : ", ") << row[static_cast<std::size_t>(attributeColumn(a))];
+    for (int a = 0; a < shape.attributeCount; ++a) {
+      line << (a == 0 ? "" : ", ") << table.valueText(a, row[static_cast<std::size_t>(attributeColumn(a))]);
     }
-    line << "; class " << row[kClassColumn] << "): ";
+    line << "; class " << table.className(row.back()) << "): ";
     const int j = repetition.rules.firstMatch(row);
     if (j == kNoRule) {
       line << "no rule matches, cannot\n";
       continue;
     }
-    const double given = repetition.rules.ruleTable[static_cast<std::size_t>(j)][kClassColumn];
-    line << "rule " << j << " gives class " << given
-         << (given == row[kClassColumn] ? ", right\n" : ", wrong\n");
+    const double given = repetition.rules.ruleTable[static_cast<std::size_t>(j)].classCode;
+    line << "rule " << j << " gives class " << table.className(given)
+         << (given == row.back() ? ", right\n" : ", wrong\n");
   }
 }
 

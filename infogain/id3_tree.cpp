@@ -38,12 +38,12 @@ std::size_t countCarrying(const TrainingSet& set, const SampleTable& samples, co
 }
 
 // The candidate of largest gain: the earliest on a tie, the first when no gain is positive.
-std::size_t chooseSplit(const std::vector<double>& gains) {
+std::size_t chooseSplit(const std::vector<GainParts>& gains) {
   std::size_t chosen = 0;
   double best = 0.0;
   for (std::size_t a = 0; a < gains.size(); ++a) {
-    if (gains[a] > best) {
-      best = gains[a];
+    if (gains[a].gain > best) {
+      best = gains[a].gain;
       chosen = a;
     }
   }
@@ -67,20 +67,18 @@ struct Leaf {
 // A pure node is a leaf of its class (a node without rows counts as all yes); with no candidate
 // left, the majority decides. Nothing when the node is to be split.
 std::optional<Leaf> leafBeforeSplit(const SampleTable& samples, const std::vector<std::string>& candidates) {
-  if (allRowsHaveLabel(samples, kYes)) {
-    return Leaf{std::string(kYes), samples.size() == 1 ? LeafReason::kNoRows : LeafReason::kPure};
-  }
+  if (allRowsHaveLabel(samples, kYes)) return Leaf{std::string(kYes), LeafReason::kPure};
   if (allRowsHaveLabel(samples, kNo)) return Leaf{std::string(kNo), LeafReason::kPure};
   if (candidates.empty()) return Leaf{majorityLabel(samples), LeafReason::kNoCandidates};
   return std::nullopt;
 }
 
 // The information gain of each candidate over the samples, in the candidates' order.
-std::vector<double> candidateGains(const TrainingSet& set, const SampleTable& samples,
-                                   const std::vector<std::string>& candidates) {
-  std::vector<double> gains;
+std::vector<GainParts> candidateGains(const TrainingSet& set, const SampleTable& samples,
+                                      const std::vector<std::string>& candidates) {
+  std::vector<GainParts> gains;
   gains.reserve(candidates.size());
-  for (const std::string& attribute : candidates) gains.push_back(informationGain(set, samples, attribute));
+  for (const std::string& attribute : candidates) gains.push_back(gainParts(set, samples, attribute));
   return gains;
 }
 
@@ -130,12 +128,13 @@ std::unique_ptr<Id3Node> growNode(Growth& growth, std::unique_ptr<Id3Node> node,
   // A pure node is a leaf of its class; with nothing left to split on, the majority decides.
   if (std::optional<Leaf> leaf = leafBeforeSplit(samples, candidates)) {
     node->label = std::move(leaf->label);
-    if (growth.steps) showLeaf(growth.steps, node->label, leaf->reason);
+    if (growth.steps) showLeaf(growth.steps, node->label, leaf->reason, samples);
     return node;
   }
+  if (growth.steps) showNotALeaf(growth.steps, samples);
 
   // Pick the attribute with the largest gain; the earliest candidate wins a tie.
-  const std::vector<double> gains = candidateGains(growth.set, samples, candidates);
+  const std::vector<GainParts> gains = candidateGains(growth.set, samples, candidates);
   const std::size_t chosen = chooseSplit(gains);
   if (growth.steps) showSplit(growth.steps, candidates, gains, chosen);
   node->label = candidates[chosen];
@@ -177,20 +176,30 @@ double entropy(const SampleTable& samples) {
 }
 
 double informationGain(const TrainingSet& set, const SampleTable& samples, const std::string& attribute) {
-  const std::size_t sampleCount = samples.size() - 1;
-  if (sampleCount == 0) return 0.0;  // never split on: growTree makes such a node a leaf first
+  return gainParts(set, samples, attribute).gain;
+}
+
+GainParts gainParts(const TrainingSet& set, const SampleTable& samples, const std::string& attribute) {
+  GainParts parts;
+  parts.samples = samples.size() - 1;
   const std::optional<int> column = firstTitledColumn(set, attribute);
-  if (!column) return 0.0;  // nothing is counted, and no value list bears the name
-  const double parent = entropy(samples);
+  parts.hasColumn = column.has_value();
+  if (parts.samples == 0) return parts;  // never split on: growTree makes such a node a leaf first
+  if (!column) return parts;             // nothing is counted, and no value list bears the name
+  parts.nodeEntropy = entropy(samples);
 
   // Expected entropy after the split, value by value in list order, each weighted by its share.
-  double childSum = 0.0;
   for (const std::string& value : valuesOfAttribute(set, attribute)) {
-    const double weight =
-        static_cast<double>(countCarrying(set, samples, attribute, value)) / static_cast<double>(sampleCount);
-    childSum = childSum + entropy(splitByValue(samples, *column, value)) * weight;
+    ValuePart part{value, countCarrying(set, samples, attribute, value), {}, 0.0};
+    const SampleTable subset = splitByValue(samples, *column, value);
+    part.classes = countClasses(subset);
+    part.entropy = entropy(subset);
+    const double weight = static_cast<double>(part.carrying) / static_cast<double>(parts.samples);
+    parts.childSum = parts.childSum + part.entropy * weight;
+    parts.values.push_back(std::move(part));
   }
-  return parent - childSum;
+  parts.gain = parts.nodeEntropy - parts.childSum;
+  return parts;
 }
 
 bool allRowsHaveLabel(const SampleTable& samples, std::string_view label) {
@@ -217,6 +226,7 @@ std::unique_ptr<Id3Node> growTree(std::unique_ptr<Id3Node> node, const SampleTab
                                   const std::vector<std::string>& candidates, const TrainingSet& set,
                                   std::ostream& err, const common::Steps& steps, std::size_t& nodesLeft) {
   Growth growth{set, err, steps, nodesLeft};
+  if (steps) showEntropyUnit(steps);
   return growNode(growth, std::move(node), samples, candidates, kRootPath);
 }
 

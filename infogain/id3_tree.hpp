@@ -51,8 +51,31 @@ double entropy(const SampleTable& samples);
 /// title; a value missing at this node adds 0, and a name that titles no column gains 0.
 double informationGain(const TrainingSet& set, const SampleTable& samples, const std::string& attribute);
 
-/// True when every sample's class is exactly `label` (row 0 is counted as well), and so for a
-/// table without samples.
+/// One value's part in an information gain: the samples carrying it (its weight is carrying /
+/// samples), and the classes and entropy of the samples it selects in the attribute's column.
+struct ValuePart {
+  std::string value;
+  std::size_t carrying = 0;
+  ClassCounts classes;
+  double entropy = 0.0;
+};
+
+/// An information gain with the figures it is made of: gain = nodeEntropy - childSum, childSum the
+/// sum of weight x entropy over the values in list order. Without samples or without a column the
+/// gain is 0 and no value is listed.
+struct GainParts {
+  bool hasColumn = false;  // some column among 1 to 5 bears the attribute's title
+  double nodeEntropy = 0.0;
+  std::size_t samples = 0;
+  std::vector<ValuePart> values;
+  double childSum = 0.0;
+  double gain = 0.0;
+};
+GainParts gainParts(const TrainingSet& set, const SampleTable& samples, const std::string& attribute);
+
+/// True when as many rows have the class `label` as there are samples, row 0 (the column names)
+/// counted as well: so when every sample has it and the class title is another word (also without
+/// samples), but also when all samples but one have it and the class title is `label` itself.
 bool allRowsHaveLabel(const SampleTable& samples, std::string_view label);
 
 /// "yes" when at least as many samples are "yes" as not, else "no".

@@ -1,13 +1,16 @@
-// The entry of infogain: read, warn, grow, print, count, release.
+// The entry of infogain: the classic run (read, warn, grow, print, count, release) or the table mode.
 #include "run.hpp"
 
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
 
 #include "common/text_template.hpp"
+#include "help.hpp"
 #include "row_reader.hpp"
+#include "table_run.hpp"
 #include "texts.hpp"
 #include "tree_printer.hpp"
 
@@ -21,6 +24,7 @@ int growAndPrintTree(TrainingSet set, std::ostream& out, std::ostream& err, cons
   }
   const std::vector<std::string> candidates = candidateAttributes();
   warnOfUnknownNames(set, candidates, err);
+  if (set.trainingRows.size() == 1) err << text::kNoSamplesWarning << std::endl;
   const SampleTable samples = set.trainingRows;  // the root's own copy of every row
   collectAttributeValues(set);
 
@@ -32,7 +36,7 @@ int growAndPrintTree(TrainingSet set, std::ostream& out, std::ostream& err, cons
     err << common::fillFields(text::kTreeTooLarge,
                               {std::to_string(maxNodes), tooLarge.attribute, std::to_string(tooLarge.values)})
         << std::endl;
-    return 0;
+    return 1;  // no result was given
   }
 
   out << text::kTreeHeading << std::endl;
@@ -50,7 +54,20 @@ int run(std::istream& in, std::ostream& out, std::ostream& err, const common::St
 }
 
 int runOnConsole(common::Console& console, const common::Options& options) {
-  return run(console.in, console.out, console.err, options.stepsOn(console.out));
+  const common::Steps steps = options.stepsOn(console.out);
+  const auto word = [&options](std::string_view name) -> std::optional<std::string> {
+    if (const std::optional<std::string_view> value = options.word(name)) return std::string(*value);
+    return std::nullopt;
+  };
+  if (const std::optional<std::string> data = word(kDataOption)) {
+    return runOnTable({*data, {word(kClassOption), word(kIgnoreOption)}, word(kTestOption)}, console.out,
+                      console.err, steps);
+  }
+  // The classic run reads standard input; the table's options need a table.
+  for (const std::string_view option : {kClassOption, kIgnoreOption, kTestOption}) {
+    if (options.word(option)) throw common::UsageProblem(common::fillFields(text::kNeedsData, {option}));
+  }
+  return run(console.in, console.out, console.err, steps);
 }
 
 }  // namespace infogain

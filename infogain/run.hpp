@@ -14,9 +14,10 @@ namespace infogain {
 
 /// Grows the ID3 tree of `set`, as a reader made it (row 0 the column names, no value lists yet),
 /// and writes it with its node count to `out`, with each node's working on `steps` as the tree
-/// grows; warnings and messages go to `err`. A set without a column-names row is reported on `err`
-/// and grows no tree; so is a tree that would pass `maxNodes` nodes (at least 1), which prints
-/// nothing on `out` but the steps so far. Always returns 0, the exit status.
+/// grows; warnings and messages go to `err` (a column-names row without samples is warned of). A
+/// set without a column-names row is reported on `err` and grows no tree (status 0, as the classic
+/// run has it); a tree that would pass `maxNodes` nodes (at least 1) is refused on `err`, prints
+/// nothing on `out` but the steps so far, and gives status 1. Returns the exit status.
 int growAndPrintTree(TrainingSet set, std::ostream& out, std::ostream& err, const common::Steps& steps = {},
                      std::size_t maxNodes = kMaxTreeNodes);
 

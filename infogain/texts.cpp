@@ -5,10 +5,12 @@
 namespace infogain::text {
 
 const char kMissingAttributeWarning[] =
-    "warning: no attribute column is titled {} (the column names must include Outlook, Temperature, "
-    "Humidity and Wind)";
+    "infogain: warning: no attribute column is titled {} (the column names must include Outlook, "
+    "Temperature, Humidity and Wind)";
 const char kUnknownClassWarning[] =
-    "warning: line {}: the class {} is neither yes nor no; it counts as not yes";
+    "infogain: warning: line {}: the class {} is neither yes nor no; it counts as not yes";
+const char kNoSamplesWarning[] =
+    "infogain: warning: the table holds only its column-names row, no samples; the tree is a single leaf";
 
 const char kTreeHeading[] = "the decision tree is :";
 const char kTreeSize[] = "tree_size:";
@@ -18,5 +20,9 @@ const char kNoTrainingData[] =
 const char kTreeTooLarge[] =
     "the decision tree would grow beyond {} nodes at a split on {}, which has {} values in the training "
     "set; no tree is printed";
+
+const char kNeedsData[] = "{} needs --data FILE";
+const char kIgnoredClass[] = "{}: --ignore leaves out the class column {}";
+const char kProgramPrefix[] = "infogain: ";
 
 }  // namespace infogain::text

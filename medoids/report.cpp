@@ -13,17 +13,22 @@ namespace {
 
 char letter(int index) { return static_cast<char>('A' + index); }
 
-/// The letters of `medoids`, the last two joined by " and ", any before them by ", ": "A and B".
-std::string letters(const MedoidList& medoids) {
+}  // namespace
+
+std::vector<std::string> objectNames(const PamObjects& objects) {
+  std::vector<std::string> names;
+  for (const PamObject& object : objects) names.emplace_back(1, object.name);
+  return names;
+}
+
+std::string joinedNames(const MedoidList& medoids, const std::vector<std::string>& names) {
   std::string text;
   for (std::size_t n = 0; n < medoids.size(); ++n) {
     if (n > 0) text += n + 1 == medoids.size() ? " and " : ", ";
-    text += letter(medoids[n]);
+    text += names[medoids[n]];
   }
   return text;
 }
-
-}  // namespace
 
 void printMatrix(std::ostream& out, const DistanceMatrix& matrix) {
   out << text::kMatrixHeading << std::endl;
@@ -54,33 +59,40 @@ void printCluster(std::ostream& out, ObjectQueue& queue) {
   out << '\b' << '}' << std::endl;
 }
 
-void printDraws(const common::Steps& steps, const std::vector<int>& draws, const MedoidList& medoids) {
+void printDraws(const common::Steps& steps, const std::vector<int>& draws, const MedoidList& medoids,
+                const std::vector<std::string>& names) {
   // A draw that gives a medoid already chosen is drawn anew.
-  std::vector<bool> chosen(kObjectCount, false);
+  const std::size_t objectCount = names.size();
+  std::vector<bool> chosen(objectCount, false);
   for (std::size_t n = 0; n < draws.size(); ++n) {
-    const int drawn = draws[n] % kObjectCount;
+    const std::size_t drawn = static_cast<std::size_t>(draws[n]) % objectCount;
     const bool again = chosen[drawn];
     chosen[drawn] = true;
-    steps.line() << "draw " << n + 1 << ": " << draws[n] << " % " << kObjectCount << " = " << drawn << ", "
-                 << (again ? "again " : "medoid ") << letter(drawn) << (again ? ": drawn anew" : "") << '\n';
+    steps.line() << "draw " << n + 1 << ": " << draws[n] << " % " << objectCount << " = " << drawn << ", "
+                 << (again ? "again " : "medoid ") << names[drawn] << (again ? ": drawn anew" : "") << '\n';
   }
-  steps.line() << "initial medoids " << letters(medoids) << '\n';
+  steps.line() << "initial medoids " << joinedNames(medoids, names) << '\n';
 }
 
-void printSwapScan(const common::Steps& steps, int scanNumber, const SwapScan& scan,
-                   const DistanceMatrix& matrix) {
-  steps.line() << "scan " << scanNumber << ": medoids " << letters(scan.medoids) << ", total distance "
-               << totalCost(scan.medoids, matrix) << '\n';
+void printSwapScan(const common::Steps& steps, int scanNumber, const SwapScan& scan, double total,
+                   const std::vector<std::string>& names) {
+  steps.line() << "scan " << scanNumber << ": medoids " << joinedNames(scan.medoids, names)
+               << ", total distance " << total << '\n';
   for (const MedoidSwap& swap : scan.considered) {
-    steps.line() << "  medoid " << letter(swap.out) << ", candidate " << letter(swap.in) << ": cost change "
+    steps.line() << "  medoid " << names[swap.out] << ", candidate " << names[swap.in] << ": cost change "
                  << swap.cost << '\n';
+  }
+  if (scan.considered.empty()) {
+    const std::size_t k = scan.medoids.size();
+    steps.line() << "  " << k * (names.size() - k) << " swaps considered (each is listed for up to "
+                 << kListedObjects << " objects)\n";
   }
   const MedoidSwap& best = scan.best;
   std::ostream& line = steps.line();
-  line << "  best: medoid " << letter(best.out) << ", candidate " << letter(best.in) << ", cost change "
+  line << "  best: medoid " << names[best.out] << ", candidate " << names[best.in] << ", cost change "
        << best.cost;
   if (best.cost < 0) {
-    line << " < 0: swap taken, medoids now " << letters(afterSwap(scan.medoids, best)) << '\n';
+    line << " < 0: swap taken, medoids now " << joinedNames(afterSwap(scan.medoids, best), names) << '\n';
   } else {
     line << " >= 0: no swap lowers the total distance, the search ends\n";
   }

@@ -5,10 +5,19 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <new>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/number_format.hpp"
+#include "common/random.hpp"
+#include "common/table.hpp"
+#include "common/text_template.hpp"
+#include "data_reader.hpp"
+#include "data_run.hpp"
 #include "help.hpp"
 #include "object_queue.hpp"
 #include "pam.hpp"
@@ -65,7 +74,7 @@ int runWith(std::ostream& out, const MedoidChoice& chooseMedoids, const common::
   // The initial medoids.
   const std::vector<int> draws = chooseMedoids(objects);
   if (steps && !draws.empty()) {
-    printDraws(steps, draws, medoidList(objects));
+    printDraws(steps, draws, medoidList(objects), objectNames(objects));
   }
   out << text::kInitialMedoids << std::endl;
   printMedoidFlags(out, objects);
@@ -74,7 +83,7 @@ int runWith(std::ostream& out, const MedoidChoice& chooseMedoids, const common::
   int scanNumber = 0;
   swapSearch(objects, matrix, [&](const SwapScan& scan) {
     if (steps) {
-      printSwapScan(steps, ++scanNumber, scan, matrix);
+      printSwapScan(steps, ++scanNumber, scan, totalCost(scan.medoids, matrix), objectNames(objects));
     }
   });
   emptyLines(out);
@@ -115,7 +124,75 @@ int runFrom(std::ostream& out, int firstMedoid, int secondMedoid, const common::
       steps);
 }
 
+namespace {
+
+/// The options that only a run on a file takes are refused without --data, and those that do not
+/// fit the file's kind or the initial medoids chosen (status 2, before anything is read).
+void checkDataOptions(const common::Options& options) {
+  const bool data = options.word("--data").has_value();
+  for (const std::string_view option : {"--k", "--metric", "--init", "--label", "--distances"}) {
+    const bool given = options.value(option) || options.word(option) || options.flag(option);
+    if (given && !data) throw common::UsageProblem(common::fillFields(text::kNeedsData, {option}));
+  }
+  if (options.flag("--distances")) {
+    if (options.word("--metric")) throw common::UsageProblem(text::kMetricWithDistances);
+    if (options.word("--label")) throw common::UsageProblem(text::kLabelWithDistances);
+  }
+  if (options.word("--init") == "build" && options.seed()) {
+    throw common::UsageProblem(text::kSeedWithBuild);
+  }
+}
+
+/// --label's column name as the table's GBK text.
+std::optional<std::string> labelOption(const common::Options& options) {
+  if (const auto name = options.word("--label")) return common::argumentText(*name);
+  return std::nullopt;
+}
+
+/// The run on the file of --data: its objects read and checked (a refusal is one line on standard
+/// error, status 1), k checked against them, then the run.
+int runOnFile(common::Console& console, const common::Options& options) {
+  const std::string file(*options.word("--data"));
+  DataRunSettings settings;
+  settings.k = static_cast<int>(options.value("--k").value_or(DataRunSettings::kDefaultK));
+  settings.build = options.word("--init") == "build";
+  const auto refuse = [&](const std::string& message) {
+    console.err << kProgramInfo.name << ": " << message << '\n';
+    return 1;
+  };
+  PamData data;
+  try {
+    const common::Table table = common::readTable(file, 1);
+    try {
+      if (options.flag("--distances")) {
+        data = readDistanceMatrix(table);
+      } else {
+        const Metric metric = metricNamed(options.word("--metric").value_or("euclidean")).value();
+        data = readPoints(table, metric, labelOption(options));
+      }
+    } catch (const std::bad_alloc&) {
+      return refuse(common::fillFields(text::kNoMemory, {table.name, std::to_string(table.rowCount())}));
+    }
+  } catch (const common::TableError& error) {
+    return refuse(error.what());
+  }
+  if (static_cast<std::size_t>(settings.k) >= data.size()) {
+    throw common::UsageProblem(common::fillFields(
+        text::kTooManyClusters, {std::to_string(settings.k), std::to_string(settings.k + 1), data.file,
+                                 std::to_string(data.size())}));
+  }
+  if (!settings.build && data.size() > static_cast<std::size_t>(common::RuntimeRandom::kRandMax) + 1) {
+    return refuse(common::fillFields(text::kTooManyToDraw, {data.file, std::to_string(data.size())}));
+  }
+  if (!settings.build) settings.seed = common::seedOrClock(options, kProgramInfo, console.err);
+  return runOnData(console.out, data, settings, options.stepsOn(console.out));
+}
+
+}  // namespace
+
 int runOnConsole(common::Console& console, const common::Options& options) {
+  checkDataOptions(options);
+  if (options.word("--data")) return runOnFile(console, options);
   const std::uint32_t seed = common::seedOrClock(options, kProgramInfo, console.err);
   return run(console.out, seed, options.stepsOn(console.out));
 }

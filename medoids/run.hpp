@@ -20,7 +20,8 @@ int run(std::ostream& out, std::uint32_t seed, const common::Steps& steps = {});
 int runFrom(std::ostream& out, int firstMedoid, int secondMedoid, const common::Steps& steps = {});
 
 /// The program under common::runProgram: the run seeded with --seed or the clock (the clock's
-/// seed announced on standard error), with its steps for --steps.
+/// seed announced on standard error), with its steps for --steps; with --data FILE the run on the
+/// file's objects (runOnData) instead.
 int runOnConsole(common::Console& console, const common::Options& options);
 
 }  // namespace medoids

@@ -3,14 +3,12 @@
 
 namespace plots {
 
-Picture ratesPicture(const GainratioReport& report) {
+Picture ratesPicture(const GainratioReport& report, std::optional<std::uint32_t> seed) {
   std::ostringstream out = numberStream();
   out << "$rates << EOD\n";
-  for (std::size_t r = 0; r < report.repetitions.size(); ++r) {
-    const RecognitionRates& rates = report.repetitions[r];
-    out << "\"repetition " << r + 1 << "\\n"
+  for (const RecognitionRates& rates : report.repetitions)
+    out << "\"repetition " << rates.number << "\\n"
         << rates.nodes << " nodes\" " << rates.right << ' ' << rates.wrong << ' ' << rates.cannot << "\n";
-  }
   if (report.average) {
     out << "\"average\\n" << report.average->nodes << " nodes";
     if (report.averageRules) out << ", " << *report.averageRules << " rules";
@@ -18,16 +16,19 @@ Picture ratesPicture(const GainratioReport& report) {
         << "\n";
   }
   out << "EOD\n";
-  std::string title = "C4.5 (gain ratio): recognition of the test samples by the rules of each tree";
+  std::string title = "C4.5 (gain ratio)";
+  if (seed) title += ", seed " + std::to_string(*seed);
+  title += ": recognition of the test samples by the rules of each tree";
   if (report.cutOff) title += " (report cut off)";
-  out << "set title " << gnuplotQuoted(title) << " font ',13'\n"
+  out << "set title " << gnuplotQuoted(title) << fontOf(kTitlePoints) << "\n"
       << "set style data histograms\nset style histogram clustered gap 1\nset style fill solid 0.85 border "
          "-1\n"
       << "set yrange [0:1.15]\nset ytics 0,0.2,1\nset grid ytics\nset ylabel 'share of the test samples'\n"
       << "set bmargin 4\n"
       << "set key top right horizontal\n";
   if (report.repetitions.empty() && !report.average) {
-    out << "set title 'no recognition figures in the report'\nplot [0:1] [0:1] 2 notitle\n";
+    out << "set title 'no recognition figures in the report'" << fontOf(kTitlePoints)
+        << "\nplot [0:1] [0:1] 2 notitle\n";
     return {"gainratio", 900, 560, out.str()};
   }
   // Each bar's value above it: the three bars of a group stand at -0.25, 0 and +0.25 around it.

@@ -29,9 +29,11 @@ GainratioReport readGainratioReport(std::string_view bytes) {
   int repetitionFigures = 4, averageFigures = 0;  // figures read of the current block
   for (std::string_view line : splitLines(text)) {
     std::optional<double> value;
-    if ((value = labelled(line, text::kRepetitionLabel))) {
+    if ((value = labelled(line, text::kRepetitionLabel)) && *value >= 0 && *value <= 1e6 &&
+        *value == static_cast<int>(*value)) {
       if (repetitionFigures != 4) report.cutOff = true;
       report.repetitions.emplace_back();
+      report.repetitions.back().number = static_cast<int>(*value);
       repetitionFigures = 0;
     } else if (report.repetitions.empty()) {
       continue;

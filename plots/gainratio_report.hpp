@@ -11,6 +11,7 @@ namespace plots {
 struct RecognitionRates {
   double right = 0, wrong = 0, cannot = 0;  // shares of the 30 test samples
   double nodes = 0;                         // tree nodes (an average may be a half)
+  int number = 0;                           // the repetition's number as printed: "次数:0" is 0
 };
 
 struct GainratioReport {
@@ -21,8 +22,8 @@ struct GainratioReport {
 };
 
 /// Reads the five lines of every repetition ("次数:r", "recog-right:", "recog-worng:",
-/// "recog-cannot:", "nodenumber:") and the average lines; the listing of the samples between them
-/// is passed over.
+/// "recog-cannot:", "nodenumber:") and the average lines; the listing of the samples between them,
+/// --steps lines and any other line are passed over.
 GainratioReport readGainratioReport(std::string_view bytes);
 
 }  // namespace plots

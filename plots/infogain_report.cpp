@@ -7,23 +7,21 @@
 #include "texts.hpp"
 
 namespace plots {
+
 namespace {
+
+// The lines infogain writes to standard error: its own messages start with its name; two of the
+// classic program's have none.
+bool isMessage(std::string_view line) {
+  return line.starts_with("infogain: ") || line == "can't find the numth of attribute" ||
+         line.starts_with("no training data was given");
+}
 
 // The number of leading tabs, and the rest of the line.
 std::pair<int, std::string_view> indented(std::string_view line) {
   std::size_t tabs = line.find_first_not_of('\t');
   if (tabs == std::string_view::npos) tabs = line.size();
   return {static_cast<int>(tabs), line.substr(tabs)};
-}
-
-std::optional<int> wholeNumber(std::string_view digits) {
-  if (digits.empty() || digits.size() > 9) return std::nullopt;
-  int value = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return value;
 }
 
 }  // namespace
@@ -43,7 +41,8 @@ InfogainReport readInfogainReport(std::string_view bytes) {
     }
     if (treeEnded) {
       if (line.starts_with(text::kTreeSizeLabel)) {
-        tree.printedSize = wholeNumber(line.substr(std::string_view(text::kTreeSizeLabel).size()));
+        if (auto size = wholeNumber(line.substr(std::string_view(text::kTreeSizeLabel).size()), 9))
+          tree.printedSize = static_cast<int>(*size);
         break;
       }
       continue;
@@ -52,9 +51,9 @@ InfogainReport readInfogainReport(std::string_view bytes) {
       treeEnded = true;
       continue;
     }
-    // A message written to standard error between the lines (saved with 2>&1) holds blanks; no
-    // word of the outline does.
-    if (line.find(' ') != std::string_view::npos) continue;
+    // A message written to standard error between the lines (saved with 2>&1) is no line of the
+    // outline, whose names may hold blanks ("rain, heavy").
+    if (isMessage(line)) continue;
     auto [depth, word] = indented(line);
     if (tree.nodes.empty()) {
       // The root: its label alone at the margin.

@@ -7,8 +7,10 @@
 namespace plots {
 
 /// One row per level, an edge from each itemset to each superset one item larger, the support
-/// count in each node and its colour darker for a higher count. Large results keep only the first
-/// levels and the most frequent itemsets of a level, and the title says so.
+/// count in each node and its colour darker for a higher count. The picture grows with the result
+/// up to 2400 x 1800 pixels at full text size; a larger result keeps the most frequent itemsets of
+/// each level, as many as fit the width (16 at most), and the levels that fit the height, and the
+/// title says how many of how many are shown.
 Graph latticeGraph(const ItemsetsReport& report);
 
 }  // namespace plots

@@ -55,8 +55,11 @@ MedoidsReport readMedoidsReport(std::string_view bytes) {
       for (char c : line.substr(1, line.size() - 2))
         if (isLetter(c)) members += c;
       report.clusters.push_back(members);
+    } else if (block == Block::kClusters && line.empty() && !report.clusters.empty()) {
+      block = Block::kNone;  // the cluster lines end; what follows is no part of the classic report
     }
   }
+  report.seed = announcedSeed(text, "medoids");
   const std::size_t n = report.names.size();
   report.cutOff = n == 0 || report.distances.size() != n || initialLines != n || finalLines != n ||
                   report.clusters.size() != 2;

@@ -2,7 +2,9 @@
 // error and the traced weights.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,28 @@ struct NeuronetRun {
   std::vector<double> errors;         // Error.txt: the error at each of them
   std::vector<Trace> weights;         // the five traced weights, in the order of the picture's key
 };
+
+/// One progress record of a --steps run: "| epoch N: U of T samples updated, largest squared
+/// error E".
+struct EpochRecord {
+  double epoch = 0;
+  int updated = 0, samples = 0;
+  double largest = 0;
+  bool operator==(const EpochRecord&) const = default;
+};
+
+/// What neuronet's saved console output tells beyond the files: the --steps records, how the
+/// training ended, and the seed of a clock-seeded run (standard error saved with 2>&1).
+struct TrainingConsole {
+  std::vector<EpochRecord> records;
+  bool boundMet = false;                      // "| every sample below the bound: training ends"
+  bool stopped = false;                       // stopped by --max-epochs
+  std::optional<std::uint64_t> stoppedAfter;  // N of "neuronet: stopped after N epochs; ..."
+  std::optional<std::uint32_t> seed;          // "neuronet: seed S (repeat with --seed S)"
+};
+
+/// Reads the lines above from a console report in GBK or UTF-8; every other line is passed over.
+TrainingConsole readTrainingConsole(std::string_view bytes);
 
 /// Every number of a comma-terminated list, in order, over any number of lines: "1000,2000," and
 /// the unterminated one-line trace files of neuronet alike. Empty cells are skipped.

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "picture_font.hpp"
-
 namespace plots {
 
 Picture bayesPicture(const std::string& name, const BayesModel& model, int kept, int reclassified,
@@ -60,11 +58,11 @@ Picture bayesPicture(const std::string& name, const BayesModel& model, int kept,
     out << "EOD\n";
   }
   out << "set multiplot layout " << rows << ',' << columns << " title " << gnuplotQuoted(title)
-      << " font ',13'\n"
+      << fontOf(kTitlePoints) << "\n"
       << "set style data histograms\nset style histogram clustered gap 1\nset style fill solid 0.85 border "
          "-1\n"
       << "set yrange [0:1.3]\nset ytics 0,0.2,1\nset grid ytics\nset key top left horizontal\n"
-      << "set title " << gnuplotQuoted("prior P(" + model.classTitle + ")") << "\n";
+      << "set title " << gnuplotQuoted("prior P(" + model.classTitle + ")") << fontOf(kTitlePoints) << "\n";
   bars("$priors");
   for (std::size_t a = 0; a < attributes; ++a) {
     const AttributeProbabilities& attribute = model.attributes[a];
@@ -72,7 +70,7 @@ Picture bayesPicture(const std::string& name, const BayesModel& model, int kept,
     if (attribute.values.size() > kMaxValues)
       panel +=
           ", " + std::to_string(kMaxValues) + " of " + std::to_string(attribute.values.size()) + " values";
-    out << "set title " << gnuplotQuoted(panel) << "\n";
+    out << "set title " << gnuplotQuoted(panel) << fontOf(kTitlePoints) << "\n";
     if (attribute.values.empty()) {
       out << "plot [0:1] 2 notitle\n";
       continue;
@@ -82,7 +80,7 @@ Picture bayesPicture(const std::string& name, const BayesModel& model, int kept,
   out << "unset multiplot\n";
   // At least two panels wide, so that the title fits.
   return {name, static_cast<int>(std::max<std::size_t>(columns, 2)) * 420, static_cast<int>(rows) * 340 + 40,
-          out.str(), kCjkFont};
+          out.str()};
 }
 
 }  // namespace plots

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "common/encoding.hpp"
+#include "texts.hpp"
 
 namespace plots {
 
@@ -52,6 +53,33 @@ bool parseNumbers(std::string_view text, std::string_view separators, std::vecto
     pos = end + 1;
   }
   return true;
+}
+
+std::optional<std::uint64_t> wholeNumber(std::string_view text, std::size_t digits) {
+  if (text.empty() || text.size() > digits) return std::nullopt;
+  std::uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  return value;
+}
+
+std::optional<std::uint32_t> announcedSeed(std::string_view text, std::string_view program) {
+  std::optional<std::uint32_t> seed;
+  const std::string start = std::string(program) + text::kSeedMessageMiddle;
+  const std::string_view repeat = text::kSeedMessageEnd;
+  for (std::string_view line : splitLines(text)) {
+    if (!line.starts_with(start) || !line.ends_with(')')) continue;
+    line.remove_prefix(start.size());
+    line.remove_suffix(1);
+    const std::size_t middle = line.find(repeat);
+    if (middle == std::string_view::npos) continue;
+    const auto first = wholeNumber(line.substr(0, middle), 10);
+    const auto again = wholeNumber(line.substr(middle + repeat.size()), 10);
+    if (first && again && *first == *again && *first <= UINT32_MAX) seed = static_cast<std::uint32_t>(*first);
+  }
+  return seed;
 }
 
 }  // namespace plots

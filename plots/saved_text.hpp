@@ -2,7 +2,9 @@
 // and the lines and numbers of a text.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,5 +24,13 @@ std::vector<std::string_view> splitLines(std::string_view text);
 
 /// Parses all numbers of `text` separated by any of `separators`; false when a cell is not one.
 bool parseNumbers(std::string_view text, std::string_view separators, std::vector<double>& out);
+
+/// A whole decimal number of at most `digits` digits and nothing else; nothing otherwise.
+std::optional<std::uint64_t> wholeNumber(std::string_view text, std::size_t digits = 18);
+
+/// The seed that a clock-seeded run of `program` announced on standard error, as the line
+/// "<program>: seed S (repeat with --seed S)", when the saved text holds it (saved with 2>&1).
+/// The last such line counts.
+std::optional<std::uint32_t> announcedSeed(std::string_view text, std::string_view program);
 
 }  // namespace plots

@@ -22,4 +22,12 @@ const char kInitialMedoidsHeading[] = "初始化后的中心点分布情况:";
 const char kFinalMedoidsHeading[] = "经过PAM算法处理后的中心点分布情况:";
 const char kClustersHeading[] = "以以上两个中心点为中心的两个簇为:";
 const char kRepetitionLabel[] = "次数:";
+const char kEpochRecordStart[] = "| epoch ";
+const char kEpochRecordMiddle[] = " samples updated, largest squared error ";
+const char kTrainingEnds[] = "| every sample below the bound: training ends";
+const char kTrainingStops[] = "| the epoch limit is reached: training stops";
+const char kStoppedMessageStart[] = "neuronet: stopped after ";
+const char kStoppedMessageEnd[] = " epochs; the error bound was not met";
+const char kSeedMessageMiddle[] = ": seed ";
+const char kSeedMessageEnd[] = " (repeat with --seed ";
 }  // namespace plots::text

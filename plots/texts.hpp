@@ -28,4 +28,14 @@ extern const char kFinalMedoidsHeading[];    // "经过PAM算法处理后的中�
 extern const char kClustersHeading[];        // "以以上两个中心点为中心的两个簇为:"
 // gainratio
 extern const char kRepetitionLabel[];  // "次数:"
+// neuronet, its --steps lines and its messages
+extern const char kEpochRecordStart[];     // "| epoch "
+extern const char kEpochRecordMiddle[];    // " samples updated, largest squared error "
+extern const char kTrainingEnds[];         // "| every sample below the bound: training ends"
+extern const char kTrainingStops[];        // "| the epoch limit is reached: training stops"
+extern const char kStoppedMessageStart[];  // "neuronet: stopped after "
+extern const char kStoppedMessageEnd[];    // " epochs; the error bound was not met"
+// every clock-seeded program: "<program>: seed S (repeat with --seed S)" on standard error
+extern const char kSeedMessageMiddle[];  // ": seed "
+extern const char kSeedMessageEnd[];     // " (repeat with --seed "
 }  // namespace plots::text

@@ -27,6 +27,7 @@ struct BayesTables {
   WeatherRecords weatherRecords;
   ProbabilityTable probabilityTable;
   ClassValues classValues;
+  ProbabilityTable counts;  // the counts as countFrequencies left them, kept for --steps only
 };
 
 /// Writes T "=" c into `key` (its earlier content is replaced; the buffer is reused).

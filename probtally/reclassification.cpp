@@ -2,12 +2,14 @@
 #include "reclassification.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "product_steps.hpp"
 #include "texts.hpp"
 
 namespace probtally {
@@ -19,12 +21,6 @@ struct ClassScore {
   std::string_view classValue;
   std::string classKey;
   double posterior = 0.0;
-};
-
-/// The factors of one product with the keys they come from, kept for the steps only.
-struct Factors {
-  std::vector<std::string> keys;
-  std::vector<double> values;
 };
 
 /// Every class, in byte order, with its key.
@@ -45,26 +41,31 @@ double probabilityOf(const ProbabilityTable& table, const std::string& key) {
   return entry != table.end() ? entry->second : 0.0;
 }
 
+/// The count under `key`; a combination that never occurred has none: 0.
+std::uint64_t countOf(const ProbabilityTable& counts, const std::string& key) {
+  const auto entry = counts.find(key);
+  return entry != counts.end() ? static_cast<std::uint64_t>(entry->second) : 0;
+}
+
 /// The record's product for the class of `classKey`: its prior times the conditional of each
 /// attribute value, multiplied in column order. `key` is a buffer reused from call to call;
-/// `factors`, when given, receives every factor with its key.
+/// `factors`, when given, receives every factor with its key and the counts of its fraction.
 double posteriorOf(const BayesTables& tables, const Record& record, const std::string& classKey,
-                   std::string& key, Factors* factors) {
+                   std::string& key, std::vector<StepFactor>* factors) {
   const Record& header = tables.weatherRecords.front();
   const std::size_t attributes = record.size() - 1;
   double p = 1.0;
   p *= probabilityOf(tables.probabilityTable, classKey);
+  const std::uint64_t classCount = factors ? countOf(tables.counts, classKey) : 0;
   if (factors) {
-    factors->keys.assign(1, classKey);
-    factors->values.assign(1, p);
+    factors->assign(1, plainFactor(classKey, classCount, tables.weatherRecords.size() - 1, p));
   }
   for (std::size_t j = 0; j < attributes; ++j) {
     makeAttributeKey(key, header[j], record[j], classKey);
     const double conditional = probabilityOf(tables.probabilityTable, key);
     p *= conditional;
     if (factors) {
-      factors->keys.push_back(key);
-      factors->values.push_back(conditional);
+      factors->push_back(plainFactor(key, countOf(tables.counts, key), classCount, conditional));
     }
   }
   return p;
@@ -91,33 +92,6 @@ void showRecord(const common::Steps& steps, std::size_t number, const Record& re
   line << '\n';
 }
 
-/// One class's product as step lines: the keys of its factors, then their values and the product.
-void showProduct(const common::Steps& steps, const ClassScore& score, const Factors& factors) {
-  std::ostream& names = steps.line() << "  class " << score.classValue << ": ";
-  for (std::size_t n = 0; n < factors.keys.size(); ++n) {
-    names << (n > 0 ? " x " : "") << "P(" << factors.keys[n] << ')';
-  }
-  names << '\n';
-  std::ostream& values = steps.line() << "    = ";
-  for (std::size_t n = 0; n < factors.values.size(); ++n) values << (n > 0 ? " x " : "") << factors.values[n];
-  values << " = " << score.posterior << '\n';
-}
-
-/// The class chosen and why, as a step line.
-void showChoice(const common::Steps& steps, const std::vector<ClassScore>& classes,
-                std::optional<std::size_t> chosen) {
-  std::ostream& line = steps.line() << "  chosen: ";
-  if (!chosen) {
-    line << "none, every product is 0\n";
-    return;
-  }
-  const double max = classes[*chosen].posterior;
-  std::size_t ties = 0;
-  for (const ClassScore& score : classes) ties += score.posterior == max ? 1 : 0;
-  line << classes[*chosen].classValue << ", the largest product"
-       << (ties > 1 ? " (a tie goes to the class first in byte order)" : "") << '\n';
-}
-
 /// The record's line of the report: its attribute cells, each class's posterior, the class chosen.
 void printRecordLine(std::ostream& out, const Record& record, std::string_view classTitle,
                      const std::vector<ClassScore>& classes, std::optional<std::size_t> chosen) {
@@ -135,8 +109,11 @@ void reclassifyRecords(const BayesTables& tables, std::ostream& out, const commo
   const std::string& classTitle = records.front().back();
   std::vector<ClassScore> classes = classScores(tables);  // each class's key built once
 
-  std::string key;  // the buffer of every attribute key
-  Factors factors;  // the factors of one product, kept only for the steps
+  std::string key;                  // the buffer of every attribute key
+  std::vector<StepFactor> factors;  // the factors of one product, kept only for the steps
+  std::vector<std::string_view> classValues;
+  std::vector<double> products;  // each class's, for the choice's step line
+  for (const ClassScore& score : classes) classValues.push_back(score.classValue);
   for (std::size_t r = 1; r < records.size(); ++r) {
     const Record& record = records[r];
     if (steps) showRecord(steps, r, record);
@@ -144,12 +121,16 @@ void reclassifyRecords(const BayesTables& tables, std::ostream& out, const commo
     // Each class's product: the prior times the conditional of each attribute value.
     for (ClassScore& score : classes) {
       score.posterior = posteriorOf(tables, record, score.classKey, key, steps ? &factors : nullptr);
-      if (steps) showProduct(steps, score, factors);
+      if (steps) showProduct(steps, score.classValue, factors, score.posterior);
     }
 
     // The greatest product names the class; the record's own class is not used.
     const std::optional<std::size_t> chosen = chooseClass(classes);
-    if (steps) showChoice(steps, classes, chosen);
+    if (steps) {
+      products.clear();
+      for (const ClassScore& score : classes) products.push_back(score.posterior);
+      showChoice(steps, classValues, products, chosen);
+    }
     printRecordLine(out, record, classTitle, classes, chosen);
   }
 }

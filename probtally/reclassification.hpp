@@ -12,8 +12,8 @@ namespace probtally {
 /// P(c) × Π P(Aj = r[j] | c) in byte order of the classes, and the class of the greatest one. Ties
 /// go to the class that sorts first; when every posterior is 0 no class is named. The record's own
 /// class is not used. Needs the probabilities left by printProbabilities; changes no table. With
-/// `steps` on, each record's line follows the product of every class, factor by factor, and the
-/// choice, on "| " lines.
+/// `steps` on, each record's line follows the product of every class, factor by factor as fractions
+/// of the counts in `tables.counts`, and the choice, on "| " lines.
 void reclassifyRecords(const BayesTables& tables, std::ostream& out, const common::Steps& steps = {});
 
 }  // namespace probtally

@@ -15,6 +15,7 @@ const char kProbabilitiesHeading[] = "计算概率过程如下:";
 const char kReclassifyHeading[] = "经过简单贝叶斯算法重新分类的结果如下:";
 const char kPosteriors[] = "后验概率:";
 const char kChosenClass[] = "归类:";
+const char kTestRowsHeading[] = "The test rows of {} classified:";
 const char kEmptyString[] = "Empty string!";
 const char kEmptyDelimiter[] = "Empty delimiter!";
 

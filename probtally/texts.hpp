@@ -16,6 +16,8 @@ extern const char kProbabilitiesHeading[];  // "计算概率过程如下:"
 extern const char kReclassifyHeading[];
 extern const char kPosteriors[];   // "后验概率:"
 extern const char kChosenClass[];  // "归类:"
+// A table run with a test file: before its rows' lines, "{}" filled with the file's name.
+extern const char kTestRowsHeading[];
 extern const char kEmptyString[];  // errors of splitLine
 extern const char kEmptyDelimiter[];
 

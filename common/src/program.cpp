@@ -104,6 +104,10 @@ std::optional<std::uint32_t> Options::seed() const {
   return std::nullopt;
 }
 
+std::string argumentText(std::string_view word) {
+  return textMode() == TextMode::kUtf8 ? toGbkText(word) : std::string(word);
+}
+
 std::optional<double> parseDecimal(std::string_view text) {
   double value = 0;
   const char* end = text.data() + text.size();

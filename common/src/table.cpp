@@ -166,8 +166,9 @@ class TextIndex {
   std::uint64_t multiplier = 0;
 };
 
-// A cell as a number: blanks around it and a leading + allowed; nothing for any other text.
-std::optional<double> numberIn(std::string_view cell) {
+}  // namespace
+
+std::optional<double> cellNumber(std::string_view cell) {
   cell = trimmed(cell);
   if (!cell.empty() && cell.front() == '+') {
     cell.remove_prefix(1);
@@ -178,8 +179,6 @@ std::optional<double> numberIn(std::string_view cell) {
   if (error != std::errc() || end != cell.data() + cell.size() || !std::isfinite(value)) return std::nullopt;
   return value;
 }
-
-}  // namespace
 
 // Fills a table's cells from its text; the one place that knows the layout of Table's storage.
 class TableBuilder {
@@ -330,7 +329,7 @@ class TableBuilder {
     bool any = false;
     for (const Table::Span span : table.storage[column].spans) {
       if (span.length & Table::kMissingBit) continue;
-      if (!numberIn(spanText(span))) return ColumnType::kNominal;
+      if (!cellNumber(spanText(span))) return ColumnType::kNominal;
       any = true;
     }
     return any ? ColumnType::kNumeric : ColumnType::kNominal;
@@ -592,7 +591,7 @@ std::vector<double> Table::numbers(std::size_t column) const {
       values[row] = std::numeric_limits<double>::quiet_NaN();
       continue;
     }
-    const std::optional<double> value = numberIn(cell(row, column));
+    const std::optional<double> value = cellNumber(cell(row, column));
     if (!value) {
       throw TableError(where(lineOf(row)) + ": " + std::string(cell(row, column)) + " in column " +
                        columns[column].name + " is not a number");
@@ -602,7 +601,7 @@ std::vector<double> Table::numbers(std::size_t column) const {
   return values;
 }
 
-Table parseTable(std::string bytes, std::string_view name) {
+Table parseTable(std::string bytes, std::string_view name, std::size_t minColumns) {
   Table table;
   table.name = std::string(name);
   if (bytes.size() > kLargestText)
@@ -632,15 +631,16 @@ Table parseTable(std::string bytes, std::string_view name) {
   } else {
     builder.readCsv();
   }
-  if (table.columns.size() < 2) {
-    throw TableError(table.name + ": " + std::to_string(table.columns.size()) +
-                     " column; a table needs at least two (the attributes and the class)");
+  if (table.columns.size() < minColumns) {
+    const std::size_t found = table.columns.size();
+    throw TableError(table.name + ": " + std::to_string(found) + (found == 1 ? " column" : " columns") +
+                     "; at least " + std::to_string(minColumns) + " are needed");
   }
   if (table.rowCount() == 0) throw TableError(table.name + ": no rows below the column names");
   return table;
 }
 
-Table readTable(const std::filesystem::path& path) {
+Table readTable(const std::filesystem::path& path, std::size_t minColumns) {
   const std::string name = messageName(path);
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) throw TableError(name + ": a folder, not a table");
@@ -663,7 +663,7 @@ Table readTable(const std::filesystem::path& path) {
     if (got <= 0) break;
     if (bytes.size() > kLargestText) throw TableError(name + ": larger than 2 GiB; a table is read whole");
   }
-  return parseTable(std::move(bytes), name);
+  return parseTable(std::move(bytes), name, minColumns);
 }
 
 std::size_t requireColumn(const Table& table, std::string_view columnName) {

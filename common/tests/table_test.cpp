@@ -87,6 +87,22 @@ TEST(CsvTable, ColumnTypesNumbersAndTheLastLine) {
   expectRefusal([&] { table.numbers(1); }, "points.csv, line 4: 2x in column y is not a number");
 }
 
+TEST(CellNumber, BlanksAroundAndOneLeadingPlus) {
+  struct {
+    const char* cell;
+    std::optional<double> number;
+  } cases[] = {
+      {"1", 1.0},  {" 2.5\t", 2.5}, {"+3", 3.0},   {"-0", -0.0}, {"1e3", 1000.0},
+      {"", {}},    {"?", {}},       {"++1", {}},   {"+-1", {}},  {"1,5", {}},
+      {"inf", {}}, {"nan", {}},     {"1e999", {}}, {"0x10", {}},  // from_chars reads the 0 and leaves the
+                                                                  // rest
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cell);
+    EXPECT_EQ(common::cellNumber(c.cell), c.number);
+  }
+}
+
 TEST(NominalColumn, ValuesInOrderOfFirstAppearance) {
   const common::Table csv = parseTable("a,b\nz,1\ny,2\nz,3\n?,4\n", "t.csv");
   const common::NominalColumn column = csv.nominal(0);
@@ -156,6 +172,12 @@ TEST(ArffTable, DeclarationsCommentsQuotesAndCase) {
   EXPECT_TRUE(std::isnan(temperature[1]));
 }
 
+TEST(CsvTable, OneColumnWhereAUseTakesOne) {
+  const common::Table points = parseTable("x\n1\n 2.5\n", "line.csv", 1);
+  EXPECT_EQ(points.numbers(0), (std::vector<double>{1.0, 2.5}));
+  expectRefusal([] { parseTable("x\n1\n", "line.csv", 3); }, "line.csv: 1 column; at least 3 are needed");
+}
+
 TEST(TableFormat, ByNameOrByTheFirstLineThatSaysAnything) {
   const struct {
     const char* name;
@@ -210,7 +232,7 @@ TEST(TableErrors, OneLineNamingTheFileTheLineAndWhatWasExpected) {
        "t.csv, line 2, cell 2: text after the closing quote (a quote inside a quoted cell is written twice)"},
       {"t.csv", "", "t.csv: no header row (the first line names the columns)"},
       {"t.csv", "\n\r\n", "t.csv: no header row (the first line names the columns)"},
-      {"t.csv", "only\n1\n2\n", "t.csv: 1 column; a table needs at least two (the attributes and the class)"},
+      {"t.csv", "only\n1\n2\n", "t.csv: 1 column; at least 2 are needed"},
       {"t.csv", "a,b\n", "t.csv: no rows below the column names"},
       {"t.csv",
        "\xEF\xBB\xBF"

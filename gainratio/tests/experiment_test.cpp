@@ -1,4 +1,5 @@
-// The figures of both repetitions on the built-in Iris table with the unseeded generator.
+// The draws of a small table worked by hand, and the figures of both repetitions on the built-in
+// Iris table with the unseeded generator.
 #include "experiment.hpp"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,10 +20,12 @@
 namespace gainratio {
 namespace {
 
-std::string lineOf(const SampleRow& row) {
+constexpr std::nullopt_t kAny = std::nullopt;  // no condition on that attribute
+
+std::string lineOf(const SampleTable& table, const SampleRow& row) {
   std::ostringstream out;
   common::useDefaultNumberFormat(out);
-  printRows(out, std::span(&row, 1));
+  printRows(out, table, std::span(&row, 1));
   return out.str();
 }
 
@@ -50,9 +54,10 @@ TreeShape shapeOf(const TreeNode& node, int level = 1) {
 }
 
 /// Attribute values and class of rows, sorted, for comparing sets that hold equal samples.
-std::vector<std::array<double, 5>> contentOf(std::span<const SampleRow> rows) {
+template <typename Rows>
+std::vector<std::array<double, 5>> contentOf(const Rows& rows) {
   std::vector<std::array<double, 5>> content;
-  for (const SampleRow& row : rows) content.push_back({row[1], row[2], row[3], row[4], row[5]});
+  for (const auto& row : rows) content.push_back({row[1], row[2], row[3], row[4], row[5]});
   std::sort(content.begin(), content.end());
   return content;
 }
@@ -60,12 +65,12 @@ std::vector<std::array<double, 5>> contentOf(std::span<const SampleRow> rows) {
 TEST(Experiment, InitialOrderingIsByPetalWidthWithTheSelectionSortsTies) {
   const SampleTable sampleTable = orderedSampleTable();
   std::vector<double> firstTen;
-  for (std::size_t i = 0; i < 10; ++i) firstTen.push_back(sampleTable[i][0]);
+  for (std::size_t i = 0; i < 10; ++i) firstTen.push_back(sampleTable.rows[i][0]);
   EXPECT_EQ(firstTen, (std::vector<double>{14, 13, 10, 35, 38, 33, 43, 3, 37, 9}));
-  for (std::size_t i = 1; i < sampleTable.size(); ++i) {
-    EXPECT_LE(sampleTable[i - 1][4], sampleTable[i][4]);
+  for (std::size_t i = 1; i < sampleTable.rows.size(); ++i) {
+    EXPECT_LE(sampleTable.rows[i - 1][4], sampleTable.rows[i][4]);
   }
-  EXPECT_EQ(contentOf(sampleTable), contentOf(kIrisTable));
+  EXPECT_EQ(contentOf(sampleTable.rows), contentOf(kIrisTable));
 }
 
 TEST(Experiment, TheSeedSetsTheFirstDrawnRow) {
@@ -82,11 +87,56 @@ TEST(Experiment, TheSeedSetsTheFirstDrawnRow) {
     common::RuntimeRandom rng;
     if (c.seed) rng.srand(*c.seed);
     Repetition repetition;
-    repetition.drawSets(sampleTable, rng);
-    SampleRow expected = sampleTable[c.firstRow];
+    repetition.drawSets(sampleTable, kTrainingRows, rng);
+    SampleRow expected = sampleTable.rows[c.firstRow];
     expected[0] = 1;  // renumbered: first in the training set
     EXPECT_EQ(repetition.grower.trainingSet[0], expected);
   }
+}
+
+/// The value of every row of `rows` (attribute 0), in order.
+std::vector<double> valuesOf(const std::vector<SampleRow>& rows) {
+  std::vector<double> values;
+  for (const SampleRow& row : rows) values.push_back(row[1]);
+  return values;
+}
+
+TEST(DrawSets, ASmallTableSplitByHand) {
+  // Five rows with the values 50, 10, 40, 20, 30 of one attribute: the draw's order is ascending,
+  // positions 0 to 4 holding 10, 20, 30, 40, 50. A draw is rand() % 5, again while taken, where
+  // rand() = (state >> 16) & 32767 after state = state * 214013 + 2531011 (mod 2^32).
+  //   Unseeded (state 1): 41, 18467, 6334 give positions 1, 2, 4: training 20, 30, 50; test 10, 40.
+  //   Seed 3: the states 3173050, 471647893, 2756632324, 2743275959, 460785054, 1545176553 give
+  //   48, 7196, 9294, 9091, 7031, 23577, so positions 3, 1, 4, 1 (taken), 1 (taken), 2: training
+  //   40, 20, 50, 30; test 10.
+  struct {
+    std::optional<std::uint32_t> seed;
+    std::size_t trainingRows;
+    std::vector<double> training, test;
+  } cases[] = {{std::nullopt, 3, {20, 30, 50}, {10, 40}}, {3u, 4, {40, 20, 50, 30}, {10}}};
+  SampleTable table;
+  table.attributeNames = {"x"};
+  table.nominalValues.resize(1);
+  table.classNames = {"low", "high"};
+  table.rows = {{1, 50, 2}, {2, 10, 1}, {3, 40, 2}, {4, 20, 1}, {5, 30, 1}};
+  orderSamples(table);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seed ? "seed 3" : "unseeded");
+    common::RuntimeRandom rng;
+    if (c.seed) rng.srand(*c.seed);
+    Repetition repetition;
+    repetition.drawSets(table, c.trainingRows, rng);
+    EXPECT_EQ(valuesOf(repetition.grower.trainingSet), c.training);
+    EXPECT_EQ(valuesOf(repetition.testSet), c.test);
+    // Renumbered from 1 in each set.
+    EXPECT_EQ(repetition.grower.trainingSet.back()[0], static_cast<double>(c.trainingRows));
+    EXPECT_EQ(repetition.testSet.front()[0], 1.0);
+  }
+
+  // A draw that could never end is refused: more training rows than rows.
+  common::RuntimeRandom rng;
+  Repetition repetition;
+  EXPECT_THROW(repetition.drawSets(table, 6, rng), std::length_error);
 }
 
 /// What one repetition must show: hand-checked figures of the built-in run.
@@ -110,26 +160,28 @@ TEST(Experiment, BothRepetitionsGiveTheKnownTreesRulesAndRates) {
     const ExpectedRepetition& want = expected[r];
     Repetition experiment;  // fresh tables: no nodes, no rules yet
     TreeGrower& grower = experiment.grower;
-    experiment.drawSets(sampleTable, rng);
+    experiment.drawSets(sampleTable, kTrainingRows, rng);
 
     // Every sample lands in exactly one of the two sets, numbered from 1 in each.
+    ASSERT_EQ(grower.trainingSet.size(), 120u);
+    ASSERT_EQ(experiment.testSet.size(), 30u);
     std::vector<SampleRow> both(grower.trainingSet.begin(), grower.trainingSet.end());
     both.insert(both.end(), experiment.testSet.begin(), experiment.testSet.end());
     EXPECT_EQ(contentOf(both), contentOf(kIrisTable));
     EXPECT_EQ(grower.trainingSet.back()[0], 120.0);
     EXPECT_EQ(experiment.testSet.back()[0], 30.0);
     if (r == 0) {
-      EXPECT_EQ(lineOf(grower.trainingSet[0]), "1,5,3.4,1.6,0.4,1,\n");
-      EXPECT_EQ(lineOf(grower.trainingSet[1]), "2,5.5,4.2,1.4,0.2,1,\n");
-      EXPECT_EQ(lineOf(grower.trainingSet[2]), "3,5.1,3.8,1.5,0.3,1,\n");
-      EXPECT_EQ(lineOf(grower.trainingSet[119]), "120,7.9,3.8,6.4,2,3,\n");
-      EXPECT_EQ(lineOf(experiment.testSet[0]), "1,4.8,3,1.4,0.1,1,\n");
-      EXPECT_EQ(lineOf(experiment.testSet[29]), "30,7.7,2.6,6.9,2.3,3,\n");
+      EXPECT_EQ(lineOf(sampleTable, grower.trainingSet[0]), "1,5,3.4,1.6,0.4,1,\n");
+      EXPECT_EQ(lineOf(sampleTable, grower.trainingSet[1]), "2,5.5,4.2,1.4,0.2,1,\n");
+      EXPECT_EQ(lineOf(sampleTable, grower.trainingSet[2]), "3,5.1,3.8,1.5,0.3,1,\n");
+      EXPECT_EQ(lineOf(sampleTable, grower.trainingSet[119]), "120,7.9,3.8,6.4,2,3,\n");
+      EXPECT_EQ(lineOf(sampleTable, experiment.testSet[0]), "1,4.8,3,1.4,0.1,1,\n");
+      EXPECT_EQ(lineOf(sampleTable, experiment.testSet[29]), "30,7.7,2.6,6.9,2.3,3,\n");
     }
 
-    std::array<SampleRow, kTrainingRows> rows = grower.trainingSet;
+    std::vector<SampleRow> rows = grower.trainingSet;
     for (int a = 0; a < 4; ++a) {
-      EXPECT_EQ(sixDigits(gainRatio(rows, a)), want.rootRatios[static_cast<std::size_t>(a)]);
+      EXPECT_EQ(sixDigits(gainRatio(rows, a, grower.shape)), want.rootRatios[static_cast<std::size_t>(a)]);
     }
 
     const auto root = grower.buildRoot();
@@ -146,10 +198,10 @@ TEST(Experiment, BothRepetitionsGiveTheKnownTreesRulesAndRates) {
     EXPECT_EQ(shape.levels, want.shape.levels);
 
     experiment.rules.extractRules(grower, *root);
-    EXPECT_EQ(experiment.rules.ruleCount, want.rules);
-    EXPECT_EQ(experiment.rules.ruleTable[0], (RuleRow{0, 0, 0, 0, 0.1, 1}));
-    EXPECT_EQ(experiment.rules.ruleTable[1], (RuleRow{1, 0, 0, 0, 0.2, 1}));
-    EXPECT_EQ(experiment.rules.ruleTable[2], (RuleRow{2, 0, 0, 0, 0.3, 1}));
+    EXPECT_EQ(experiment.rules.ruleCount(), want.rules);
+    EXPECT_EQ(experiment.rules.ruleTable[0], (RuleRow{{kAny, kAny, kAny, 0.1}, 1}));
+    EXPECT_EQ(experiment.rules.ruleTable[1], (RuleRow{{kAny, kAny, kAny, 0.2}, 1}));
+    EXPECT_EQ(experiment.rules.ruleTable[2], (RuleRow{{kAny, kAny, kAny, 0.3}, 1}));
 
     const RecognitionCounts counts = experiment.recognizeTestSet();
     EXPECT_EQ(counts.rightCount, want.counts.rightCount);

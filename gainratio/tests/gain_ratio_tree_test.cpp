@@ -6,12 +6,18 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "rules.hpp"
 
 namespace gainratio {
 namespace {
+
+/// Rows laid out like the built-in table's: four attributes, classes 1 to 3.
+constexpr RowShape kIris{4, 3};
+constexpr int kTrainingRows = 120;
+constexpr std::nullopt_t kAny = std::nullopt;  // a rule's condition on an attribute off its path
 
 /// Rows numbered from 1 with the given attribute values (attribute 0 only) and classes.
 std::vector<SampleRow> rowsOf(const std::vector<double>& values, const std::vector<double>& classes) {
@@ -24,9 +30,9 @@ std::vector<SampleRow> rowsOf(const std::vector<double>& values, const std::vect
 
 TEST(GainRatio, SingleValueScoresMinusTenThousand) {
   std::vector<SampleRow> rows = rowsOf({5, 5, 5}, {1, 2, 3});
-  EXPECT_EQ(gainRatio(rows, 0), -10000.0);
+  EXPECT_EQ(gainRatio(rows, 0, kIris), -10000.0);
   std::vector<SampleRow> none;
-  EXPECT_EQ(gainRatio(none, 2), -10000.0);
+  EXPECT_EQ(gainRatio(none, 2, kIris), -10000.0);
 }
 
 TEST(GainRatio, PureGroupsScoreClassEntropyOverSplitInformation) {
@@ -35,34 +41,37 @@ TEST(GainRatio, PureGroupsScoreClassEntropyOverSplitInformation) {
   const double h = (0.0 - std::log(2 / 4.0) * (2 / 4.0)) - std::log(2 / 4.0) * (2 / 4.0);
   double si = 0.0;
   for (int group = 0; group < 4; ++group) si = si - std::log(1 / 4.0) * (1 / 4.0);
-  EXPECT_EQ(gainRatio(rows, 0), h / si);
-  EXPECT_DOUBLE_EQ(gainRatio(rows, 0), 0.5);
+  EXPECT_EQ(gainRatio(rows, 0, kIris), h / si);
+  EXPECT_DOUBLE_EQ(gainRatio(rows, 0, kIris), 0.5);
 }
 
 TEST(GainRatio, TwoGroupsOfTwoClassesScoreExactlyOne) {
   std::vector<SampleRow> halves = rowsOf({7, 3, 7, 3}, {2, 1, 2, 1});
-  EXPECT_EQ(gainRatio(halves, 0), 1.0);
+  EXPECT_EQ(gainRatio(halves, 0, kIris), 1.0);
   std::vector<SampleRow> uneven = rowsOf({0.2, 0.2, 1.5, 0.2}, {1, 1, 3, 1});
-  EXPECT_EQ(gainRatio(uneven, 0), 1.0);
+  EXPECT_EQ(gainRatio(uneven, 0, kIris), 1.0);
 }
 
 TEST(GainRatio, MixedGroupWorkedByHand) {
   // Classes 1, 2 | 1, 1: H = -ln(3/4)*3/4 - ln(1/4)*1/4 = 0.562335, E = 1/2 ln 2, SI = ln 2.
   std::vector<SampleRow> rows = rowsOf({1, 1, 2, 2}, {1, 2, 1, 1});
-  EXPECT_NEAR(gainRatio(rows, 0), 0.311278124459, 1e-12);
+  EXPECT_NEAR(gainRatio(rows, 0, kIris), 0.311278124459, 1e-12);
 }
 
 TEST(GainRatio, TermsAreTheGainAndTheSplitInformation) {
   // The mixed fixture above: H = -3/4 ln(3/4) - 1/4 ln(1/4) and E = 1/2 ln 2 = 1/4 ln 4, so the
   // gain H - E is -3/4 ln(3/4) = 0.215762; SI = ln 2.
   std::vector<SampleRow> rows = rowsOf({1, 1, 2, 2}, {1, 2, 1, 1});
-  const GainRatioTerms terms = gainRatioTerms(rows, 0);
+  const GainRatioTerms terms = gainRatioTerms(rows, 0, kIris);
+  EXPECT_NEAR(terms.entropy, -0.75 * std::log(0.75) - 0.25 * std::log(0.25), 1e-15);
+  EXPECT_NEAR(terms.expected, 0.5 * std::log(2.0), 1e-15);
+  EXPECT_EQ(terms.gain, terms.entropy - terms.expected);
   EXPECT_NEAR(terms.gain, -0.75 * std::log(0.75), 1e-15);
   EXPECT_NEAR(terms.splitInfo, std::log(2.0), 1e-15);
   EXPECT_EQ(terms.ratio, terms.gain / terms.splitInfo);
   // One value: SI is 0 and the ratio is the single-value score.
   std::vector<SampleRow> single = rowsOf({5, 5, 5}, {1, 2, 3});
-  const GainRatioTerms none = gainRatioTerms(single, 0);
+  const GainRatioTerms none = gainRatioTerms(single, 0, kIris);
   EXPECT_EQ(none.splitInfo, 0.0);
   EXPECT_EQ(none.ratio, kSingleValueRatio);
 }
@@ -74,17 +83,43 @@ TEST(GainRatio, AttributesSplittingAlikeScoreBitIdentically) {
   for (int i = 0; i < 23; ++i) {
     rows.push_back({i + 1.0, 0, 0.1 * (i % 5 + 1), 0, 9.0 + 2 * (i % 5), 1.0 + i % 3});
   }
-  const double second = gainRatio(rows, 1);
+  const double second = gainRatio(rows, 1, kIris);
   EXPECT_GT(second, 0.0);
-  EXPECT_EQ(gainRatio(rows, 3), second);
+  EXPECT_EQ(gainRatio(rows, 3, kIris), second);
+}
+
+TEST(GainRatio, EveryClassCountsHoweverManyThereAre) {
+  // One attribute, four classes: values 1, 1, 2, 2 with classes 1, 2, 3, 4. H = ln 4; each group
+  // holds two classes once, Hv = ln 2, so E = ln 2 and the gain ln 2; SI = ln 2: the ratio is 1.
+  // Counting classes 1 to 3 only would make the second group's Hv 1/2 ln 2 and the ratio 1.5.
+  constexpr RowShape kFourClasses{1, 4};
+  std::vector<SampleRow> rows = {{1, 1, 1}, {2, 1, 2}, {3, 2, 3}, {4, 2, 4}};
+  const GainRatioTerms terms = gainRatioTerms(rows, 0, kFourClasses);
+  EXPECT_NEAR(terms.entropy, std::log(4.0), 1e-15);
+  EXPECT_NEAR(terms.expected, std::log(2.0), 1e-15);
+  EXPECT_NEAR(terms.splitInfo, std::log(2.0), 1e-15);
+  EXPECT_NEAR(terms.ratio, 1.0, 1e-15);
+  std::vector<SampleRow> again = rows;
+  EXPECT_NEAR(classEntropy(again, kFourClasses), std::log(4.0), 1e-15);
+}
+
+TEST(GainRatio, TheWalkOverRunsOfEqualValuesEndsEvenOnANaN) {
+  // A table never gives a NaN (a missing number is a value of its own, after every number), but a
+  // NaN equals nothing, so a run must hold its first row for the walk to move on. Here the NaN row
+  // is a group of one: values 1, 1, NaN with classes 1, 1, 2 (no sort moves them) give the groups
+  // {1, 1} and {NaN}, both pure.
+  std::vector<SampleRow> rows = {{1, 1, 0, 0, 0, 1}, {2, 1, 0, 0, 0, 1}, {3, std::nan(""), 0, 0, 0, 2}};
+  const GainRatioTerms terms = gainRatioTerms(rows, 0, kIris);
+  EXPECT_EQ(terms.expected, 0.0);
+  EXPECT_NEAR(terms.splitInfo, -(2 / 3.0) * std::log(2 / 3.0) - (1 / 3.0) * std::log(1 / 3.0), 1e-15);
 }
 
 /// A grower whose 120 training rows are made by `make(i)` (values and class; the number is set).
 TreeGrower growerWith(const std::function<SampleRow(int)>& make) {
-  TreeGrower grower;
+  TreeGrower grower{kIris, {}};
   for (int i = 0; i < kTrainingRows; ++i) {
-    grower.trainingSet[static_cast<std::size_t>(i)] = make(i);
-    grower.trainingSet[static_cast<std::size_t>(i)][0] = i + 1.0;
+    grower.trainingSet.push_back(make(i));
+    grower.trainingSet.back()[0] = i + 1.0;
   }
   return grower;
 }
@@ -106,8 +141,8 @@ TEST(TreeGrower, PureChildrenBecomeLeavesAndTiesGoToTheLowerAttribute) {
     SCOPED_TRACE(k);
     EXPECT_TRUE(leaf.isLeaf);
     EXPECT_EQ(leaf.classCode, 1.0 + k % 3);
-    EXPECT_EQ(leaf.onPath, (std::array<bool, 4>{false, true, false, false}));
-    EXPECT_EQ(leaf.pathValue, (std::array<double, 4>{-1, k + 1.0, -1, -1}));
+    EXPECT_EQ(leaf.onPath, (std::vector<bool>{false, true, false, false}));
+    EXPECT_EQ(leaf.pathValue, (std::vector<double>{-1, k + 1.0, -1, -1}));
     EXPECT_TRUE(leaf.branchValues.empty());
     EXPECT_TRUE(leaf.children.empty());
   }
@@ -152,8 +187,8 @@ TEST(TreeGrower, TrainingSetOfOneClassIsASingleLeafWithOneRule) {
 
   RuleSet rules;
   rules.extractRules(grower, *root);
-  ASSERT_EQ(rules.ruleCount, 1);
-  EXPECT_EQ(rules.ruleTable[0], (RuleRow{0, 0, 0, 0, 0, 2}));
+  ASSERT_EQ(rules.ruleCount(), 1);
+  EXPECT_EQ(rules.ruleTable[0], (RuleRow{{kAny, kAny, kAny, kAny}, 2}));
 }
 
 TEST(TreeGrower, RowsNoAttributeCanSplitGiveALeafOfTheFirstRowsClass) {
@@ -178,11 +213,11 @@ TEST(TreeGrower, RowsNoAttributeCanSplitGiveALeafOfTheFirstRowsClass) {
   // The mixed leaf still yields its rule, in leaf order.
   RuleSet rules;
   rules.extractRules(grower, *root);
-  ASSERT_EQ(rules.ruleCount, 4);
-  EXPECT_EQ(rules.ruleTable[0], (RuleRow{0, 1, 0, 0, 0, 1}));
-  EXPECT_EQ(rules.ruleTable[1], (RuleRow{1, 2, 0, 0, 0, 2}));
-  EXPECT_EQ(rules.ruleTable[2], (RuleRow{2, 3, 0, 0, 0, 3}));
-  EXPECT_EQ(rules.ruleTable[3], (RuleRow{3, 4, 0, 0, 0, 2}));
+  ASSERT_EQ(rules.ruleCount(), 4);
+  EXPECT_EQ(rules.ruleTable[0], (RuleRow{{1.0, kAny, kAny, kAny}, 1}));
+  EXPECT_EQ(rules.ruleTable[1], (RuleRow{{2.0, kAny, kAny, kAny}, 2}));
+  EXPECT_EQ(rules.ruleTable[2], (RuleRow{{3.0, kAny, kAny, kAny}, 3}));
+  EXPECT_EQ(rules.ruleTable[3], (RuleRow{{4.0, kAny, kAny, kAny}, 2}));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST(IrisTable, ColumnSumsMatchTheUciVersionPerClassAndOverall) {
       {{250.3, 170.9, 73.2, 12.2}, {296.8, 138.5, 213.0, 66.3}, {329.4, 148.7, 277.6, 101.3}}};
   const std::array<double, 4> totalSums = {876.5, 458.1, 563.8, 179.8};
   std::array<std::array<double, 4>, 3> sums{};
-  for (const SampleRow& row : kIrisTable) {
+  for (const IrisRow& row : kIrisTable) {
     const auto classIndex = static_cast<std::size_t>(row[5]) - 1;
     ASSERT_LT(classIndex, 3u);
     for (std::size_t a = 0; a < 4; ++a) sums[classIndex][a] += row[a + 1];
@@ -42,7 +42,7 @@ TEST(IrisTable, RowsAreNumberedInStoredOrderInClassBlocksOfFifty) {
     EXPECT_EQ(kIrisTable[i][5], static_cast<double>(i / 50 + 1)) << "row " << i + 1;
   }
   // The UCI version: samples 35 and 38 are the same flower values.
-  const SampleRow expected = {0, 4.9, 3.1, 1.5, 0.1, 1};
+  const IrisRow expected = {0, 4.9, 3.1, 1.5, 0.1, 1};
   for (std::size_t number : {35u, 38u}) {
     for (std::size_t column = 1; column < 6; ++column) {
       EXPECT_EQ(kIrisTable[number - 1][column], expected[column]) << "sample " << number;
@@ -60,7 +60,7 @@ TEST(IrisTable, HoldsTheCommittedDataFileValueForValue) {
     ASSERT_LT(count, kIrisTable.size()) << "more lines than samples";
     std::istringstream fields(line);
     fields.imbue(std::locale::classic());
-    SampleRow row{static_cast<double>(count + 1)};
+    IrisRow row{static_cast<double>(count + 1)};
     char comma = 0;
     fields >> row[1] >> comma >> row[2] >> comma >> row[3] >> comma >> row[4] >> comma >> row[5];
     ASSERT_FALSE(fields.fail()) << "line " << count + 1 << ": " << line;

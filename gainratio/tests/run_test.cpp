@@ -58,8 +58,8 @@ TEST(RunRepetition, ReturnsEachRepetitionsRatesNodesAndRules) {
   for (int r = 0; r < 2; ++r) {
     SCOPED_TRACE(r);
     Repetition current;
-    current.drawSets(sampleTable, rng);
-    const RepetitionFigures figures = runRepetition(out, current, r);
+    current.drawSets(sampleTable, kTrainingRows, rng);
+    const RepetitionFigures figures = runRepetition(out, sampleTable, current, r);
     const auto& want = expected[r];
     EXPECT_EQ(figures.rightRate, want.right / 30.0);
     EXPECT_EQ(figures.wrongRate, want.wrong / 30.0);

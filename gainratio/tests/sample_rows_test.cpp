@@ -1,4 +1,4 @@
-// Selection sort with its exact swaps, its column guard, and the row listing.
+// Selection sort with its exact swaps and its column guard.
 #include "sample_rows.hpp"
 
 #include <gtest/gtest.h>
@@ -6,7 +6,6 @@
 #include <sstream>
 #include <vector>
 
-#include "common/number_format.hpp"
 #include "common/testing/support.hpp"
 #include "run.hpp"
 
@@ -40,41 +39,40 @@ TEST(SortRows, ExchangesWithTheFirstSmallestKeySoEqualKeysCanSwapPlaces) {
 }
 
 TEST(SortRows, RejectsColumnsOutsideTheRowWithTheConsoleMessage) {
-  for (int column : {6, -1}) {
-    SCOPED_TRACE(column);
-    std::vector<SampleRow> rows = {{1, 2, 0, 0, 0, 1}, {2, 1, 0, 0, 0, 1}};
+  // Rows of four attributes end with the class in column 5; rows of one attribute in column 2.
+  struct {
+    int column;
+    std::size_t width;
+  } cases[] = {{6, 6}, {-1, 6}, {3, 3}, {-1, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "column " << c.column << " of " << c.width);
+    std::vector<SampleRow> rows = {SampleRow(c.width, 2.0), SampleRow(c.width, 1.0)};
+    rows[0][0] = 1;
+    rows[1][0] = 2;
     try {
-      sortRows(rows, column);
+      sortRows(rows, c.column);
       ADD_FAILURE() << "no error";
     } catch (const SortColumnError& error) {
       EXPECT_EQ(gbkToUtf8(error.what()), "依据错误的属性序号进行排序！");
     }
     EXPECT_EQ(column0(rows), (std::vector<double>{1, 2})) << "rows must stay untouched";
   }
+  // No rows: nothing to sort by any column of theirs; a negative column is still refused.
+  std::vector<SampleRow> none;
+  EXPECT_NO_THROW(sortRows(none, 9));
+  EXPECT_THROW(sortRows(none, -1), SortColumnError);
 }
 
 TEST(SortRows, BadColumnEndsTheRunWithItsMessageAndStatusZero) {
   std::ostringstream out;
   const int status = runGuarded(out, [&out] {
     out << "before" << std::endl;
-    std::vector<SampleRow> rows(2);
+    std::vector<SampleRow> rows(2, SampleRow(6));
     sortRows(rows, 6);
     out << "after" << std::endl;
   });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(gbkToUtf8(out.str()), "before\n依据错误的属性序号进行排序！\n");
-}
-
-TEST(PrintRows, WritesSixShortestValuesEachFollowedByAComma) {
-  std::ostringstream out;
-  common::useDefaultNumberFormat(out);
-  const std::vector<SampleRow> rows = {
-      {1, 5, 3.4, 1.6, 0.4, 1}, {120, 7.9, 3.8, 6.4, 2, 3}, {2, 2.0 / 3, 1e-5, 1e6, 6.3, 2}};
-  printRows(out, rows);
-  EXPECT_EQ(out.str(),
-            "1,5,3.4,1.6,0.4,1,\n"
-            "120,7.9,3.8,6.4,2,3,\n"
-            "2,0.666667,1e-005,1e+006,6.3,2,\n");
 }
 
 }  // namespace

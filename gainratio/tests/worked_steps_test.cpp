@@ -46,46 +46,55 @@ std::string withoutSteps(const std::string& text) {
 //   ln 2 by the same terms and E = 0: three ratios of exactly 1, and the first, sepal length, wins.
 // Test rows: 15 of C's values (rule 0, right), 9 of A's values but class 2 (rule 1, wrong), 6 with
 //   sepal width 3 and sepal length 7 (no branch for 7: cannot); rates 0.5, 0.3 and 0.2.
-constexpr SampleRow kKinds[] = {
+constexpr IrisRow kKinds[] = {
     {0, 5, 3, 1, 0.2, 1}, {0, 6, 3, 4, 1.5, 2}, {0, 6, 2, 4, 1.5, 3}, {0, 7, 2, 5, 2, 3}};
-constexpr SampleRow kTestKinds[] = {{0, 6, 2, 4, 1.5, 3}, {0, 5, 3, 1, 0.2, 2}, {0, 7, 3, 5, 2, 3}};
+constexpr IrisRow kTestKinds[] = {{0, 6, 2, 4, 1.5, 3}, {0, 5, 3, 1, 0.2, 2}, {0, 7, 3, 5, 2, 3}};
 
 int testKind(int i) { return i < 15 ? 0 : i < 24 ? 1 : 2; }
 
 Repetition fixture() {
   Repetition repetition;
+  repetition.grower.shape = {4, 3};
   for (int i = 0; i < kTrainingRows; ++i) {
-    SampleRow& row = repetition.grower.trainingSet[static_cast<std::size_t>(i)];
-    row = kKinds[i % 4];
+    SampleRow row(kKinds[i % 4].begin(), kKinds[i % 4].end());
     row[0] = i + 1.0;
+    repetition.grower.trainingSet.push_back(row);
   }
   for (int i = 0; i < kTestRows; ++i) {
-    SampleRow& row = repetition.testSet[static_cast<std::size_t>(i)];
-    row = kTestKinds[testKind(i)];
+    SampleRow row(kTestKinds[testKind(i)].begin(), kTestKinds[testKind(i)].end());
     row[0] = i + 1.0;
+    repetition.testSet.push_back(row);
   }
   return repetition;
+}
+
+/// The built-in table's names, without its rows.
+SampleTable irisNames() {
+  SampleTable names = orderedSampleTable();
+  names.rows.clear();
+  return names;
 }
 
 TEST(WorkedSteps, OneRepetitionWorkedByHand) {
   std::ostringstream withSteps;
   common::useDefaultNumberFormat(withSteps);
   Repetition first = fixture();
-  const RepetitionFigures figures = runRepetition(withSteps, first, 0, common::Steps(&withSteps));
+  const RepetitionFigures figures =
+      runRepetition(withSteps, irisNames(), first, 0, common::Steps(&withSteps));
 
   std::vector<std::string> expected = {
       "| repetition 0: 120 training rows drawn, 30 test rows left",
-      "| node root: 120 rows, class counts 30/30/60",
-      "|   sepal length  gain 0.693147   split info 1.03972    gain ratio 0.666667",
-      "|   sepal width   gain 0.693147   split info 0.693147   gain ratio 1",
-      "|   petal length  gain 0.693147   split info 1.03972    gain ratio 0.666667",
-      "|   petal width   gain 0.693147   split info 1.03972    gain ratio 0.666667",
+      "| node root: 120 rows, class counts 30/30/60, H 1.03972",
+      "|   sepal length  E 0.346574   gain 0.693147   split info 1.03972    gain ratio 0.666667",
+      "|   sepal width   E 0.346574   gain 0.693147   split info 0.693147   gain ratio 1",
+      "|   petal length  E 0.346574   gain 0.693147   split info 1.03972    gain ratio 0.666667",
+      "|   petal width   E 0.346574   gain 0.693147   split info 1.03972    gain ratio 0.666667",
       "|   split on sepal width (largest gain ratio): 2 branches, 2 3",
       "| node sepal width = 2: 60 rows, class counts 0/0/60: all of class 3, a leaf",
-      "| node sepal width = 3: 60 rows, class counts 30/30/0",
-      "|   sepal length  gain 0.693147   split info 0.693147   gain ratio 1",
-      "|   petal length  gain 0.693147   split info 0.693147   gain ratio 1",
-      "|   petal width   gain 0.693147   split info 0.693147   gain ratio 1",
+      "| node sepal width = 3: 60 rows, class counts 30/30/0, H 0.693147",
+      "|   sepal length  E 0          gain 0.693147   split info 0.693147   gain ratio 1",
+      "|   petal length  E 0          gain 0.693147   split info 0.693147   gain ratio 1",
+      "|   petal width   E 0          gain 0.693147   split info 0.693147   gain ratio 1",
       "|   split on sepal length (largest gain ratio, the first of equals): 2 branches, 5 6",
       "| node sepal width = 3, sepal length = 5: 30 rows, class counts 30/0/0: all of class 1, a leaf",
       "| node sepal width = 3, sepal length = 6: 30 rows, class counts 0/30/0: all of class 2, a leaf",
@@ -113,22 +122,22 @@ TEST(WorkedSteps, OneRepetitionWorkedByHand) {
   std::ostringstream without;
   common::useDefaultNumberFormat(without);
   Repetition second = fixture();
-  runRepetition(without, second, 0);
+  runRepetition(without, irisNames(), second, 0);
   EXPECT_EQ(withoutSteps(withSteps.str()), without.str());
 }
 
 /// The step lines of the tree grown from 120 training rows made by `make(i)` (numbered here).
 std::vector<std::string> treeStepsOf(SampleRow (*make)(int)) {
-  TreeGrower grower;
+  TreeGrower grower{{4, 3}, {}};
   for (int i = 0; i < kTrainingRows; ++i) {
-    grower.trainingSet[static_cast<std::size_t>(i)] = make(i);
-    grower.trainingSet[static_cast<std::size_t>(i)][0] = i + 1.0;
+    grower.trainingSet.push_back(make(i));
+    grower.trainingSet.back()[0] = i + 1.0;
   }
   const auto root = grower.buildRoot();
   grower.expandNode(*root);
   std::ostringstream out;
   common::useDefaultNumberFormat(out);
-  showTree(common::Steps(&out), grower, *root);
+  showTree(common::Steps(&out), irisNames(), grower, *root);
   return linesOf(out.str(), true);
 }
 
@@ -140,11 +149,13 @@ TEST(WorkedSteps, LeavesSayWhyAndTheRootFallsBackToTheFirstAttribute) {
 
   // Equal values, classes 1, 2, 3 in turn: every ratio is the single-value score, none above 0, so
   // the root tests sepal length; its one child has no attribute left and takes row 1's class.
-  const std::string single = "gain 0          split info 0          gain ratio -10000 (one value only)";
+  // H of thirds is ln 3 = 1.09861; one group only, so E = H and the gain is 0.
+  const std::string single =
+      "E 1.09861    gain 0          split info 0          gain ratio -10000 (one value only)";
   EXPECT_EQ(
       treeStepsOf([](int i) { return SampleRow{0, 5, 3, 1, 0.2, 1.0 + i % 3}; }),
       (std::vector<std::string>{
-          "| node root: 120 rows, class counts 40/40/40", "|   sepal length  " + single,
+          "| node root: 120 rows, class counts 40/40/40, H 1.09861", "|   sepal length  " + single,
           "|   sepal width   " + single, "|   petal length  " + single, "|   petal width   " + single,
           "|   split on sepal length (no gain ratio above 0: the first attribute): 1 branch, 5",
           "| node sepal length = 5: 120 rows, class counts 40/40/40: no attribute left splits them, a leaf "
@@ -165,12 +176,50 @@ TEST(WorkedSteps, RemovingTheStepLinesGivesThePlainRun) {
   }
 }
 
+TEST(WorkedSteps, ANearTieIsShownWithTheDigitsThatDecideIt) {
+  // Seed 17, second tree, the node petal width = 1.8: nine rows, one of class 2. Each of sepal
+  // length, sepal width and petal length cuts them into seven groups of 2, 2, 1, 1, 1, 1, 1 rows,
+  // the class-2 row sharing a group of 2: the same H, E = 2/9 ln 2 = 0.154033 and split information,
+  // so the same ratio to six digits, 0.103114. The groups come in another order for each attribute,
+  // so the split information is summed in another order and the last bit differs: sepal width
+  // scores 0.10311433403252246, the others 0.10311433403252245 (the digits of an independent
+  // re-computation in Python with the same double operations, as tests/golden/reference_run.py
+  // does), and sepal width, though not the first, wins by one step of the doubles.
+  std::ostringstream out;
+  run(out, 17u, common::Steps(&out));
+  const std::vector<std::string> steps = linesOf(out.str(), true);
+  const auto node =
+      std::find(steps.begin(), steps.end(), "| repetition 1: 120 training rows drawn, 30 test rows left");
+  ASSERT_NE(node, steps.end());
+  const auto choice = std::find_if(node, steps.end(), [](const std::string& line) {
+    return line.starts_with("|   split on sepal width (largest gain ratio): 7 branches");
+  });
+  ASSERT_NE(choice, steps.end());
+  EXPECT_EQ(*(choice - 4), "| node petal width = 1.8: 9 rows, class counts 0/1/8, H 0.348832");
+  EXPECT_EQ(std::vector<std::string>(choice + 1, choice + 3),
+            (std::vector<std::string>{"|   near tie: sepal width 0.10311433403252246 against sepal length "
+                                      "0.10311433403252245, equal to six digits; the larger by 1 ulp wins",
+                                      "|   near tie: sepal width 0.10311433403252246 against petal length "
+                                      "0.10311433403252245, equal to six digits; the larger by 1 ulp wins"}));
+  EXPECT_FALSE((choice + 3)->starts_with("|   near tie")) << "sepal length and petal length are equal";
+
+  // Exact equals are no near tie: the first of them wins, as the choice line says.
+  std::ostringstream unseeded;
+  run(unseeded, std::nullopt, common::Steps(&unseeded));
+  for (const std::string& line : linesOf(unseeded.str(), true))
+    EXPECT_FALSE(line.starts_with("|   near tie")) << line;
+}
+
 TEST(WorkedSteps, TheIrisRunShowsItsRootRatiosRulesAndEveryTestRow) {
   std::ostringstream out;
   run(out, std::nullopt, common::Steps(&out));
   const std::vector<std::string> steps = linesOf(out.str(), true);
+  // The logarithm named once, before the first repetition.
+  ASSERT_GT(steps.size(), 9u);
+  EXPECT_EQ(steps[0], "| logarithms are natural: every entropy, gain and split info is in nats (ln)");
+  EXPECT_TRUE(steps[2].starts_with("| repetition 0: ")) << steps[2];
   // Root ratios of the first repetition, its choice and 21 branches.
-  const std::vector<std::string> root(steps.begin() + 2, steps.begin() + 7);
+  const std::vector<std::string> root(steps.begin() + 4, steps.begin() + 9);
   for (const char* ratio : {"0.186565", "0.140953", "0.302682", "0.368046"}) {
     SCOPED_TRACE(ratio);
     EXPECT_EQ(std::count_if(root.begin(), root.end(),
@@ -193,6 +242,8 @@ TEST(WorkedSteps, TheIrisRunShowsItsRootRatiosRulesAndEveryTestRow) {
   EXPECT_EQ(count("| test ", ", wrong"), 4 + 1);
   EXPECT_EQ(count("| test ", "no rule matches, cannot"), 6 + 5);
   EXPECT_EQ(count("| tree: ", ""), 2);
+  EXPECT_EQ(count("| logarithms are natural", ""), 1);
+  EXPECT_EQ(count("| H = -sum p ln p", ""), 1);
   EXPECT_EQ(count("| tree: 38 nodes, 34 leaves", ""), 1);
   EXPECT_EQ(count("| tree: 45 nodes, 39 leaves", ""), 1);
 }

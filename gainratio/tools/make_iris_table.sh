@@ -16,7 +16,7 @@ cat <<'HEAD'
 
 namespace gainratio {
 
-const std::array<SampleRow, kSampleCount> kIrisTable = {{
+const std::array<IrisRow, kSampleCount> kIrisTable = {{
 HEAD
 awk -F, 'NF == 5 { sub(/\r$/, "", $5); printf "    {%d, %s, %s, %s, %s, %s},\n", NR, $1, $2, $3, $4, $5; n++ }
          END { if (n != 150) { print "expected 150 samples, found " n > "/dev/stderr"; exit 1 } }' "$csv"

@@ -102,7 +102,7 @@ TEST(BadInput, EveryKindOfFileEndsCleanly) {
        tree("Outlook\n\t1e999\n\t\tyes\n\t-1\n\t\tno\n", 3), ""},
 
       // Zero rows where rows are due.
-      {"column names and no sample: a leaf yes", kNames + "end\n", tree("yes\n", 1), ""},
+      {"column names and no sample: a leaf yes, warned of", kNames + "end\n", tree("yes\n", 1), kNoSamples},
       {"end as the very first word", "end\n" + kPlayTennis, "", kNoData},
   });
 }
@@ -162,7 +162,7 @@ TEST(BadInput, NamesTheTreeCannotUseAreWarnedOfAndTheTreeIsGrownAllTheSame) {
       {"lone CR line ends", withLineEnds(maybe, {"\r"}), maybeTree, unknownClass(4, "maybe")},
       {"mixed line ends", withLineEnds(maybe, {"\n", "\r\n", "\r"}), maybeTree, unknownClass(4, "maybe")},
       {"blank lines before the column names count", "\r\n\n" + maybe, maybeTree, unknownClass(6, "maybe")},
-      {"the header's own class title is no class word", kNames + "end\n", tree("yes\n", 1), ""},
+      {"the header's own class title is no class word", kNames + "end\n", tree("yes\n", 1), kNoSamples},
   });
 }
 
@@ -179,7 +179,7 @@ TEST(BadInput, InputCutAfterAnyByteGivesTheTreeOfItsCompleteRows) {
   const Stage stages[] = {
       {0, "inside the column-names row", "", kNoData},
       {input.find("class") + 1, "names complete, first sample incomplete: no sample, a leaf yes",
-       tree("yes\n", 1), ""},
+       tree("yes\n", 1), kNoSamples},
       {no, "first class cut to n: negative, never pure", tree("Outlook\n\tsunny\n" + chainToNo("\t\t"), 5),
        unknownClass(2, "n")},
       {no + 1, "first sample complete (no), second incomplete: a leaf no", tree("no\n", 1), ""},
@@ -227,21 +227,22 @@ TEST(BadInput, ATreeBeyondItsNodeLimitIsRefusedBeforeItExhaustsMemory) {
     std::string input;
     std::size_t maxNodes;
     std::string out, err;
+    int status;  // 1 where no tree is given
   } cases[] = {
-      {"the limit exactly: the whole tree", input, 15, full, unknownClass(2, "x")},
+      {"the limit exactly: the whole tree", input, 15, full, unknownClass(2, "x"), 0},
       {"one short: the last split, on Wind under a2, does not fit", input, 14, "",
-       unknownClass(2, "x") + refused("14", "Wind")},
+       unknownClass(2, "x") + refused("14", "Wind"), 1},
       {"3 nodes: room for the root's two branches, not for Temperature under a1", input, 3, "",
-       unknownClass(2, "x") + refused("3", "Temperature")},
-      {"a lone root fits a limit of 1", kNames + "end\n", 1, tree("yes\n", 1), ""},
-      {"the default limit leaves the textbook tree alone", kPlayTennis, kMaxTreeNodes, kTextbookTree, ""},
+       unknownClass(2, "x") + refused("3", "Temperature"), 1},
+      {"a lone root fits a limit of 1", kNames + "end\n", 1, tree("yes\n", 1), kNoSamples, 0},
+      {"the default limit leaves the textbook tree alone", kPlayTennis, kMaxTreeNodes, kTextbookTree, "", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const Result result = runOn(c.input, c.maxNodes);
     EXPECT_EQ(result.out, c.out);
     EXPECT_EQ(result.err, c.err);
-    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.status, c.status);
   }
 }
 

@@ -49,13 +49,16 @@ inline const std::string kTextbookTree = tree(
 // The warnings on standard error for an attribute the column names lack and for a class word
 // other than yes and no.
 inline std::string missingAttribute(const std::string& attribute) {
-  return "warning: no attribute column is titled " + attribute +
+  return "infogain: warning: no attribute column is titled " + attribute +
          " (the column names must include Outlook, Temperature, Humidity and Wind)\n";
 }
 inline std::string unknownClass(int line, const std::string& word) {
-  return "warning: line " + std::to_string(line) + ": the class " + word +
+  return "infogain: warning: line " + std::to_string(line) + ": the class " + word +
          " is neither yes nor no; it counts as not yes\n";
 }
+// The warning for a column-names row without samples.
+inline const std::string kNoSamples =
+    "infogain: warning: the table holds only its column-names row, no samples; the tree is a single leaf\n";
 
 struct Result {
   int status;

@@ -37,7 +37,7 @@ TEST(Run, GrowsTheTreeTheRulesGive) {
        kNames + "1 sunny hot high weak yes\n2 rain cool normal strong yes\nend\n", tree("yes\n", 1), ""},
       {"all samples no: one leaf", kNames + "1 sunny hot high weak no\n2 rain cool normal strong no\nend\n",
        tree("no\n", 1), ""},
-      {"no samples: a leaf yes", kNames + "end\n", tree("yes\n", 1), ""},
+      {"no samples: a leaf yes, and a warning", kNames + "end\n", tree("yes\n", 1), kNoSamples},
       {"all gains 0: the first remaining candidate at every level, then a majority tie goes to yes",
        kNames + "1 s h h w yes\n2 s h h w no\nend\n", tree(chain + "\t\t\t\t\tyes\n", 5), ""},
       {"no candidate left: the majority no", kNames + "1 s h h w yes\n2 s h h w no\n3 s h h w no\nend\n",

@@ -1,9 +1,12 @@
 // The steps of PAM on the built-in matrix: swap costs, the scan's tie rule, the stop rule, the
-// nearest medoid and the seeded draw of the initial medoids.
+// nearest medoid and the seeded draw of the initial medoids; the draw of k medoids, BUILD, and the
+// steps on a distance triangle.
 #include "pam.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -250,6 +253,111 @@ TEST(PamSteps, HoldForAnyNumberOfObjectsAndMedoids) {
   EXPECT_EQ(swaps[1].cost, -1);
   EXPECT_EQ(medoidList(objects), (MedoidList{1, 4, 5}));
   EXPECT_EQ(totalCost(medoidList(objects), line), 3);
+}
+
+// k draws of rand() % n; the generator's values for a seed as in ChooseInitialMedoids above
+// (seed 4: 51, 17945, then 27159; seed 42: 175, 400, 17869, 30056).
+TEST(ChooseInitialMedoids, DrawsKMedoidsOfAnyNumberOfObjects) {
+  const struct {
+    std::uint32_t seed;
+    int objects, count;
+    std::vector<int> draws;
+    MedoidList medoids;
+  } cases[] = {
+      {4, 8, 3, {51, 17945, 27159}, {1, 3, 7}},      // 3, 1 (17945 = 8 * 2243 + 1), 7
+      {1, 4, 3, {41, 18467, 6334}, {1, 2, 3}},       // 1, 3, 2
+      {42, 3, 2, {175, 400, 17869, 30056}, {1, 2}},  // 1, then 1 and 1 again, then 2
+      {6, 21, 1, {58}, {16}},                        // 58 = 2 * 21 + 16
+      {4, 5, 2, {51, 17945}, {0, 1}},                // the built-in run's draw
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seed);
+    PamObjects objects(c.objects);
+    EXPECT_EQ(chooseInitialMedoids(objects, c.seed, c.count), c.draws);
+    EXPECT_EQ(medoidList(objects), c.medoids);
+  }
+}
+
+/// The lower triangle of a symmetric matrix.
+DistanceTriangle triangleOf(const DistanceMatrix& matrix) {
+  DistanceTriangle triangle(matrix.size());
+  for (std::size_t i = 1; i < matrix.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) triangle.set(i, j, matrix[i][j]);
+  }
+  return triangle;
+}
+
+DistanceMatrix lineMatrix() {
+  const double points[] = {0, 1, 2, 10, 11, 20};
+  DistanceMatrix line(6, std::vector<double>(6));
+  for (int i = 0; i < 6; ++i) {
+    for (int j = 0; j < 6; ++j) line[i][j] = std::fabs(points[i] - points[j]);
+  }
+  return line;
+}
+
+// BUILD by hand. The built-in matrix: row totals A 8, B 10, C 10, D 10, E 14, so A first; over A's
+// distances (0, 1, 2, 2, 3) the gains are B 1 (itself), C 3 (itself 2, D 1), D 3 (C 1, itself 2),
+// E 3 (itself): C, the first of three, total 0+1+0+1+3 = 5; then E (3: itself) to 2, B (1, tied
+// with D) to 1, D (1) to 0. The points 0, 1, 2, 10, 11, 20: totals 44, 40, 38, 38, 40, 76, so 2
+// (object 2, before 10); over 2, 1, 0, 8, 9, 18 the gains are 2, 2, -, 24, 25 (11: 7 + 9 + 9),
+// 18: 11 to 13; then 20 (9) to 4; then 0 (2, tied with 1) to 2.
+TEST(BuildInitialMedoids, TakesTheLeastTotalThenTheLargestGains) {
+  const struct {
+    const char* name;
+    DistanceMatrix matrix;
+    std::vector<BuildStep> steps;
+  } cases[] = {
+      {"A to E", adjacencyMatrix(), {{0, 0, 8}, {2, 3, 5}, {4, 3, 2}, {1, 1, 1}, {3, 1, 0}}},
+      {"line", lineMatrix(), {{2, 0, 38}, {4, 25, 13}, {5, 9, 4}, {0, 2, 2}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (std::size_t count = 1; count <= c.steps.size(); ++count) {
+      SCOPED_TRACE(count);
+      PamObjects objects(c.matrix.size());
+      objects[1].isMedoid = true;  // cleared first
+      PamObjects onTriangle = objects;
+      const std::vector<BuildStep> steps = buildInitialMedoids(objects, c.matrix, static_cast<int>(count));
+      ASSERT_EQ(steps.size(), count);
+      MedoidList chosen;
+      for (std::size_t s = 0; s < count; ++s) {
+        EXPECT_EQ(steps[s].medoid, c.steps[s].medoid) << s;
+        EXPECT_EQ(steps[s].gain, c.steps[s].gain) << s;
+        EXPECT_EQ(steps[s].total, c.steps[s].total) << s;
+        chosen.push_back(c.steps[s].medoid);
+      }
+      std::sort(chosen.begin(), chosen.end());
+      EXPECT_EQ(medoidList(objects), chosen);
+      EXPECT_EQ(totalCost(chosen, c.matrix), c.steps[count - 1].total);
+      buildInitialMedoids(onTriangle, triangleOf(c.matrix), static_cast<int>(count));
+      EXPECT_EQ(medoidList(onTriangle), chosen);
+    }
+  }
+}
+
+// The steps read a triangle as they read the square it halves: every first scan of the built-in
+// matrix, and the whole search, come out the same.
+TEST(PamSteps, GiveTheSameOnTheTriangleOfTheMatrix) {
+  const DistanceMatrix matrix = adjacencyMatrix();
+  const DistanceTriangle triangle = triangleOf(matrix);
+  for (const char* pair : {"AB", "AC", "AD", "AE", "BC", "BD", "BE", "CD", "CE", "DE"}) {
+    SCOPED_TRACE(pair);
+    PamObjects objects = withMedoids(pair);
+    const SwapScan square = scanSwaps(objects, matrix);
+    const SwapScan half = scanSwaps(objects, triangle);
+    ASSERT_EQ(half.considered.size(), square.considered.size());
+    for (std::size_t n = 0; n < square.considered.size(); ++n) {
+      EXPECT_EQ(half.considered[n].out, square.considered[n].out);
+      EXPECT_EQ(half.considered[n].in, square.considered[n].in);
+      EXPECT_EQ(half.considered[n].cost, square.considered[n].cost);
+    }
+    PamObjects onTriangle = objects;
+    swapSearch(objects, matrix);
+    swapSearch(onTriangle, triangle);
+    EXPECT_EQ(medoidList(onTriangle), medoidList(objects));
+    EXPECT_EQ(assignToMedoids(onTriangle, triangle).cluster, assignToMedoids(objects, matrix).cluster);
+  }
 }
 
 TEST(SetInitialMedoids, RejectsAnythingButTwoDifferentObjects) {

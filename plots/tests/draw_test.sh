@@ -1,80 +1,78 @@
 #!/usr/bin/env bash
-# Draws every picture from the fixtures and checks that each is a PNG of the size its source asks.
-#   draw_test.sh PLOTS_BINARY FIXTURES_FOLDER gnuplot   the gnuplot pictures: exactly their size
-#   draw_test.sh PLOTS_BINARY FIXTURES_FOLDER dot       the Graphviz pictures: within their box, and
-#                                                       Chinese labels set in the CJK font
+# Draws every picture from the hand-written fixtures with draw.sh and checks each PNG and SVG.
+#   draw_test.sh PLOTS CHECK FIXTURES gnuplot   the gnuplot pictures: exactly their size
+#   draw_test.sh PLOTS CHECK FIXTURES dot       the Graphviz pictures: within their box, and
+#                                               Chinese labels set in the CJK font
+# PLOTS is the plots tool, CHECK the picture_check tool (see picture_checks.sh for the checks).
 set -euo pipefail
 tool=$1
-fixtures=$2
-kind=$3
+checker=$2
+fixtures=$3
+kind=$4
 here=$(cd "$(dirname "$0")" && pwd)
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 draw() { PLOTS=$tool "$here/../draw.sh" "$@" "$out" >/dev/null; }
-
 status=0
-size() {  # size FILE: "WIDTHxHEIGHT" from the IHDR chunk (4-byte big-endian numbers)
-  echo "$(( 0x$(od -An -tx1 -j16 -N4 "$1" | tr -d ' \n') ))x$(( 0x$(od -An -tx1 -j20 -N4 "$1" | tr -d ' \n') ))"
-}
-png() {  # png NAME: the file exists and starts with the PNG signature
-  local file=$out/$1.png
-  if [ ! -s "$file" ] || [ "$(od -An -tx1 -N8 "$file" | tr -d ' \n')" != 89504e470d0a1a0a ]; then
-    echo "FAIL $1.png: missing, empty or not a PNG"; status=1; return 1
-  fi
-}
-check() {  # check NAME WIDTH HEIGHT: exactly this size
-  png "$1" || return 0
-  local got; got=$(size "$out/$1.png")
-  if [ "$got" != "$2x$3" ]; then
-    echo "FAIL $1.png: size $got, expected $2x$3"; status=1
-  else
-    echo "ok   $1.png $got, $(stat -c %s "$out/$1.png") bytes"
-  fi
-}
-within() {  # within NAME WIDTH HEIGHT: no larger than this box, and not a speck
-  png "$1" || return 0
-  local got w h; got=$(size "$out/$1.png"); w=${got%x*}; h=${got#*x}
-  if [ "$w" -gt "$2" ] || [ "$h" -gt "$3" ] || [ "$w" -lt 100 ] || [ "$h" -lt 100 ]; then
-    echo "FAIL $1.png: size $got, expected from 100x100 up to $2x$3"; status=1
-  else
-    echo "ok   $1.png $got (box $2x$3), $(stat -c %s "$out/$1.png") bytes"
-  fi
-}
+# shellcheck source=picture_checks.sh
+source "$here/picture_checks.sh"
 
 if [ "$kind" = gnuplot ]; then
   draw neuronet "$fixtures/neuronet"
   draw centroids "$fixtures/centroids-report.txt"
   draw gridmap "$fixtures/gridmap"
-  draw gainratio "$fixtures/gainratio-report.txt"            # GBK
-  draw probtally "$fixtures/probtally-report.txt"            # UTF-8
-  check neuronet-surface 1100 480
-  check neuronet-training 900 700
-  check centroids 800 600
-  check gridmap-training 900 650
-  check gridmap-tests 1400 560
-  check gainratio 900 560
-  check probtally 840 380  # two panels (the prior, one attribute) side by side
-  # The Chinese values are set in the CJK font: the script's terminal names it.
-  if ! grep -q "^set terminal pngcairo .* font 'WenQuanYi Micro Hei,10'" "$out/probtally.gp" ||
-    ! grep -q '"晴"' "$out/probtally.gp"; then
-    echo "FAIL probtally.gp: the Chinese values are not set in the CJK font"; status=1
+  draw gainratio "$fixtures/gainratio-report.txt"  # GBK
+  draw probtally "$fixtures/probtally-report.txt"  # UTF-8
+  picture "$out/neuronet-surface.png" "target function" exact 1100 480
+  picture "$out/neuronet-training.png" "back-propagation" exact 1000 700
+  picture "$out/centroids.png" "K-means" exact 800 600
+  picture "$out/gridmap-training.png" "self-organising map" exact 900 650
+  picture "$out/gridmap-tests.png" "standard test" exact 1400 560
+  picture "$out/gainratio.png" "C4.5" exact 900 560
+  picture "$out/probtally.png" "naive Bayes" exact 840 380  # two panels (the prior, one attribute)
+  # The Chinese values are set in the CJK font in both: the SVG names it for every text.
+  if ! grep -q '"晴"' "$out/probtally.gp" || ! grep -q 'font-family="WenQuanYi Micro Hei"' "$out/probtally.svg" ||
+    grep 'font-family=' "$out/probtally.svg" | grep -vq 'font-family="WenQuanYi Micro Hei"'; then
+    echo "FAIL probtally.svg: the Chinese values are not all set in the CJK font"; status=1
+  else
+    echo "ok   probtally.svg: every text set in WenQuanYi Micro Hei"
   fi
 else
   draw itemsets "$fixtures/itemsets-report.txt"  # GBK, Chinese items
   draw infogain "$fixtures/infogain-report.txt"
   draw medoids "$fixtures/medoids-report.txt"
-  within itemsets-lattice 1200 800
-  within infogain-tree 1200 800
-  within medoids 900 700
-  # Every itemset label (three of one item, two of two) is laid out in the CJK font, and that font is installed with Chinese.
-  labels=$(dot -Tsvg "$out/itemsets-lattice.dot" | grep '<text' | grep -c 'font-family="WenQuanYi Micro Hei"[^>]*>\(尿布\|牛奶\|啤酒\)')
+  picture "$out/itemsets-lattice.png" "frequent itemsets" within 2400 1800
+  picture "$out/infogain-tree.png" "ID3 decision tree" within 2400 2400
+  picture "$out/medoids.png" "PAM" within 1000 900
+  # Every itemset label (three of one item, two of two) is laid out in the CJK font, in the PNG as
+  # in the SVG (both come from the same layout).
+  labels=$(grep '<text' "$out/itemsets-lattice.svg" | grep -c 'font-family="WenQuanYi Micro Hei"[^>]*>\(尿布\|牛奶\|啤酒\)')
   if [ "$labels" != 5 ]; then
     echo "FAIL itemsets-lattice: $labels of the 5 itemset labels set in WenQuanYi Micro Hei"; status=1
   else
     echo "ok   itemsets-lattice: the 5 itemset labels are set in WenQuanYi Micro Hei"
   fi
-  if ! fc-list :lang=zh family | grep -q 'WenQuanYi Micro Hei'; then
-    echo "FAIL the CJK font WenQuanYi Micro Hei is not installed (apt-get install fonts-wqy-microhei)"; status=1
+fi
+# The command line of draw.sh: its help, version and refusals, in the programs' layout.
+command_line() {  # command_line WANTED-STATUS PATTERN ARGS...: the status, and PATTERN in the output
+  local wanted=$1 pattern=$2 got=0 said
+  shift 2
+  said=$(PLOTS=$tool "$here/../draw.sh" "$@" 2>&1) || got=$?
+  if [ "$got" != "$wanted" ] || ! grep -q -- "$pattern" <<<"$said"; then
+    echo "FAIL draw.sh $*: status $got, said: $said"; status=1
+  else
+    echo "ok   draw.sh $*: status $got"
   fi
+}
+if [ "$kind" = gnuplot ]; then
+  command_line 0 '^Usage: plots-draw \[-h\] \[--version\] PROGRAM INPUT OUTDIR' --help
+  command_line 0 '^Examples:$' -h
+  command_line 0 '^plots-draw [0-9]*\.[0-9]*\.[0-9]*$' --version
+  command_line 2 '^usage: plots-draw itemsets|' centroids
+  command_line 2 '^plots: --dims is for centroids$' medoids "$fixtures/medoids-report.txt" "$out" --dims 1,2
+  command_line 1 'does not exist' medoids "$fixtures/missing.txt" "$out"
+fi
+if ! fc-list :lang=zh family | grep -q 'WenQuanYi Micro Hei'; then
+  echo "FAIL the CJK font WenQuanYi Micro Hei is not installed (apt-get install fonts-wqy-microhei)"; status=1
 fi
 exit $status

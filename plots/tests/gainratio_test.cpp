@@ -22,6 +22,8 @@ TEST(ReadGainratioReport, ReadsBothRepetitionsAndTheAveragesInBothCharacterSets)
   for (const std::string& report : {std::string(kGainratioReport), utf8ToGbk(kGainratioReport)}) {
     const GainratioReport read = readGainratioReport(report);
     ASSERT_EQ(read.repetitions.size(), 2u);
+    EXPECT_EQ(read.repetitions[0].number, 0);  // numbered as the console numbers them
+    EXPECT_EQ(read.repetitions[1].number, 1);
     EXPECT_EQ(read.repetitions[0].right, 0.666667);
     EXPECT_EQ(read.repetitions[0].cannot, 0.2);
     EXPECT_EQ(read.repetitions[1].wrong, 0.0333333);
@@ -41,13 +43,16 @@ TEST(ReadGainratioReport, ReadsBothRepetitionsAndTheAveragesInBothCharacterSets)
   EXPECT_TRUE(cut.cutOff);
 }
 
-TEST(RatesPicture, GivesEachRepetitionItsNodesAndTheAverageItsRules) {
+TEST(RatesPicture, NamesEachRepetitionAsTheConsoleDoesAndTheSeedWhenKnown) {
   GainratioReport report;
-  report.repetitions = {{0.5, 0.25, 0.25, 7}, {1, 0, 0, 9}};
-  report.average = RecognitionRates{0.75, 0.125, 0.125, 8};
+  report.repetitions = {{0.5, 0.25, 0.25, 7, 0}, {1, 0, 0, 9, 1}};
+  report.average = RecognitionRates{0.75, 0.125, 0.125, 8, 0};
   report.averageRules = 4.5;
-  const std::string script = ratesPicture(report).script;
-  EXPECT_TRUE(has(script, "\"repetition 1\\n7 nodes\" 0.5 0.25 0.25\n"));
+  const std::string script = ratesPicture(report, std::nullopt).script;
+  EXPECT_TRUE(has(script, "\"repetition 0\\n7 nodes\" 0.5 0.25 0.25\n"));
+  EXPECT_TRUE(has(script, "\"repetition 1\\n9 nodes\" 1 0 0\n"));
   EXPECT_TRUE(has(script, "\"average\\n8 nodes, 4.5 rules\" 0.75 0.125 0.125\n"));
+  EXPECT_TRUE(has(script, "set title 'C4.5 (gain ratio): recognition"));
   EXPECT_FALSE(has(script, "cut off"));
+  EXPECT_TRUE(has(ratesPicture(report, 7u).script, "set title 'C4.5 (gain ratio), seed 7: recognition"));
 }

@@ -1,7 +1,9 @@
-// gridmap's result files read back, and the letter that claimed each node.
+// gridmap's result files read back, the letter that claimed each node, and the tests drawn.
 #include <gtest/gtest.h>
 
+#include "gridmap_pictures.hpp"
 #include "gridmap_report.hpp"
+#include "has_text.hpp"
 
 using namespace plots;
 
@@ -45,4 +47,20 @@ TEST(ClaimedLetters, EachTakenNodeGetsItsNearestPattern) {
   ASSERT_EQ(claims.size(), 2u);
   EXPECT_EQ(claims[0], (std::pair<Node, char>{{2, 3}, 'B'}));
   EXPECT_EQ(claims[1], (std::pair<Node, char>{{7, 10}, 'A'}));
+}
+
+TEST(RecognitionPicture, StacksLettersThatShareANodeEachInItsOwnColour) {
+  std::array<std::optional<Node>, 26> standard, distorted;
+  standard['I' - 'A'] = Node{2, 3};
+  standard['T' - 'A'] = Node{5, 5};
+  // Distorted, I lands at T's node: I is red, T (at its own node) green, one above the other.
+  distorted['I' - 'A'] = Node{5, 5};
+  distorted['T' - 'A'] = Node{5, 5};
+  const std::string script = recognitionPicture(standard, distorted).script;
+  EXPECT_TRUE(has(script, "non-standard test: 1 of 2 found their letter''s standard node (green)"));
+  EXPECT_TRUE(has(script, "set label 'I' at 5,4.85 center font ',10' front textcolor rgb '#c62828'\n"));
+  EXPECT_TRUE(has(script, "set label 'T' at 5,5.15 center font ',10' front textcolor rgb '#1a7f37'\n"));
+  EXPECT_FALSE(has(script, "'IT'"));
+  // Alone in its node, a letter is centred and larger.
+  EXPECT_TRUE(has(script, "set label 'I' at 3,2 center font ',13' front textcolor rgb '#1f4e9e'\n"));
 }

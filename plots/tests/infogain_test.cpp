@@ -55,6 +55,10 @@ TEST(ReadInfogainReport, MarksACutOffReportAndSkipsStepsAndMessages) {
       {"| step\nthe decision tree is :\nA\n| split\n\tX\ncan't find the numth of attribute\n\t\tyes\n\tY\n"
        "\t\tno\n\ntree_size:3\n",
        3, false},
+      // Names with blanks are the outline's; infogain's own messages are not.
+      {"the decision tree is :\nOut look\n\train, heavy\n\t\tno\ninfogain: warning: x\n\tsun\n\t\tyes\n\n"
+       "tree_size:3\n",
+       3, false},
       {"the decision tree is :\nA\n\tX\n\t\tyes\n\tY\n", 2, true},            // cut inside a node: no label
       {"the decision tree is :\nA\n\tX\n\t\tyes\n\tY\n\t\tno\n", 3, true},    // no tree_size line
       {"the decision tree is :\nA\n\tX\n\t\tyes\n\ntree_size:3\n", 2, true},  // fewer nodes than counted
@@ -69,36 +73,91 @@ TEST(ReadInfogainReport, MarksACutOffReportAndSkipsStepsAndMessages) {
   }
 }
 
-TEST(TreeGraph, DrawsTheLevelsThatFitAndSaysWhenItLeavesSomeOut) {
-  // The root, 20 branches below it, each with 20 leaves: 421 nodes, more than one picture holds.
-  InfogainReport big;
-  big.nodes.push_back({"", "A", 0, {}});
-  for (int b = 0; b < 20; ++b) {
-    const int inner = static_cast<int>(big.nodes.size());
-    big.nodes[0].children.push_back(inner);
-    big.nodes.push_back({named("v", b), "B", 1, {}});
-    for (int l = 0; l < 20; ++l) {
-      big.nodes[inner].children.push_back(static_cast<int>(big.nodes.size()));
-      big.nodes.push_back({named("w", l), l % 2 ? "yes" : "no", 2, {}});
+// The root A with `branches` branches, each an inner node B with `leaves` leaves.
+InfogainReport twoLevels(int branches, int leaves) {
+  InfogainReport tree;
+  tree.nodes.push_back({"", "A", 0, {}});
+  for (int b = 0; b < branches; ++b) {
+    const int inner = static_cast<int>(tree.nodes.size());
+    tree.nodes[0].children.push_back(inner);
+    tree.nodes.push_back({named("v", b), "B", 1, {}});
+    for (int l = 0; l < leaves; ++l) {
+      tree.nodes[inner].children.push_back(static_cast<int>(tree.nodes.size()));
+      tree.nodes.push_back({named("w", l), l % 2 ? "yes" : "no", 2, {}});
     }
   }
-  big.printedSize = 421;
-  const Graph graph = treeGraph(big);
-  EXPECT_TRUE(has(graph.source,
-                  "ID3 decision tree: 421 nodes, 400 leaves; the first 2 of 3 levels shown (21 nodes)"));
-  EXPECT_TRUE(has(graph.source, "(20 branches not shown)"));
-  EXPECT_FALSE(has(graph.source, "n21 "));       // no leaf of the third level
-  EXPECT_TRUE(has(graph.source, "rankdir=LR"));  // 20 branches in a row are too wide: on its side
-  EXPECT_EQ(graph.height, 1600);
+  tree.printedSize = static_cast<int>(tree.nodes.size());
+  return tree;
+}
+
+TEST(TreePages, PutsWhatFitsOnTheFirstPageAndPacksTheRest) {
+  struct Case {
+    const char* what;
+    int branches, leaves;
+    std::vector<std::size_t> partsPerPage;
+  } cases[] = {
+      // 4 x 5 = 20 leaves: one page.
+      {"small", 4, 5, {1}},
+      // 20 branches of 20 leaves: the 20 branches fill page 1 (drawing one B's 20 leaves would make
+      // 39 items of the 36 a page holds); each B is a piece of 20, one to a page.
+      {"wide", 20, 20, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+      // 10 branches of 8 leaves: page 1 draws the first three Bs (10 + 3 x 7 = 31 items); the other
+      // seven are pieces of 8, four to a page (32 items), then three.
+      {"packed", 10, 8, {1, 4, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<TreePage> pages = treePages(twoLevels(c.branches, c.leaves));
+    std::vector<std::size_t> parts;
+    for (const TreePage& page : pages) parts.push_back(page.parts.size());
+    EXPECT_EQ(parts, c.partsPerPage);
+  }
+  const std::vector<TreePage> packed = treePages(twoLevels(10, 8));
+  EXPECT_EQ(packed[0].parts[0].expanded, (std::vector<int>{0, 1, 10, 19}));  // A and its first three Bs
+  EXPECT_EQ(packed[0].parts[0].items, 31u);
+  EXPECT_EQ(packed[1].parts[0].root, 28);  // the fourth B
+  EXPECT_EQ(packed[1].parts[0].items, 8u);
+
+  // A node of 50 branches: pieces of 36 and 14 of its branches.
+  const std::vector<TreePage> split = treePages(twoLevels(50, 0));
+  ASSERT_EQ(split.size(), 2u);
+  EXPECT_EQ(split[0].parts[0].endChild, 36u);
+  EXPECT_EQ(split[1].parts[0].root, 0);
+  EXPECT_EQ(split[1].parts[0].firstChild, 36u);
+  EXPECT_EQ(split[1].parts[0].endChild, 50u);
+  EXPECT_TRUE(treePages(InfogainReport{}).empty());
+  EXPECT_TRUE(has(treeGraphs(twoLevels(50, 0))[1].source, "page 2 of 2\nmore branches of the root\""));
+}
+
+TEST(TreeGraphs, NameThePageWhereABranchGoesOnAndTheBranchesThatLeadThere) {
+  const std::vector<Graph> pages = treeGraphs(twoLevels(10, 8));
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(pages[0].name, "infogain-tree");
+  EXPECT_EQ(pages[2].name, "infogain-tree-3");
+  EXPECT_TRUE(has(pages[0].source, "ID3 decision tree: 91 nodes, 80 leaves; page 1 of 3\nfrom the root"));
+  EXPECT_TRUE(
+      has(pages[0].source, "n28 [shape=box, style=\"rounded,dashed\", label=\"B\n8 branches: page 2\"]"));
+  EXPECT_TRUE(
+      has(pages[0].source, "n64 [shape=box, style=\"rounded,dashed\", label=\"B\n8 branches: page 3\"]"));
+  EXPECT_TRUE(has(pages[0].source, "n1 -> n2 [label=\"w0\"]"));
+  EXPECT_TRUE(has(pages[0].source, "rankdir=LR"));  // 31 items grow from left to right
+  EXPECT_TRUE(has(pages[1].source, "page 2 of 3\n4 pieces of the tree, each below the branches in its note"));
+  EXPECT_TRUE(has(pages[1].source,
+                  "note0 [shape=note, style=filled, fillcolor=\"#fafafa\", label=\"from page 1:\nA = v3\"]"));
+  EXPECT_TRUE(has(pages[1].source, "note0 -> n28 [style=dashed]"));
+  EXPECT_FALSE(has(pages[1].source, "n1 "));  // page 1's nodes stay there
 
   InfogainReport small;
   small.nodes = {{"", "A", 0, {1, 2}}, {"X", "yes", 1, {}}, {"Y", "no", 1, {}}};
   small.printedSize = 3;
-  const Graph three = treeGraph(small);
-  EXPECT_EQ(three.height, 800);
-  EXPECT_FALSE(has(three.source, "rankdir"));
-  EXPECT_TRUE(has(three.source, "label=\"ID3 decision tree: 3 nodes, 2 leaves\""));
-  EXPECT_TRUE(has(three.source, "n0 -> n1 [label=\"X\"]"));
-  EXPECT_TRUE(has(three.source, "n0 [shape=box"));
-  EXPECT_TRUE(has(three.source, "n2 [shape=ellipse, style=filled, fillcolor=\"#f4c7c3\", label=\"no\"]"));
+  const std::vector<Graph> three = treeGraphs(small);
+  ASSERT_EQ(three.size(), 1u);
+  EXPECT_FALSE(has(three[0].source, "rankdir"));  // few leaves: downwards
+  EXPECT_TRUE(has(three[0].source, "label=\"ID3 decision tree: 3 nodes, 2 leaves\""));
+  EXPECT_TRUE(has(three[0].source, "n0 -> n1 [label=\"X\"]"));
+  EXPECT_TRUE(has(three[0].source, "n0 [shape=box"));
+  EXPECT_TRUE(has(three[0].source, "n2 [shape=ellipse, style=filled, fillcolor=\"#f4c7c3\", label=\"no\"]"));
+  const std::vector<Graph> none = treeGraphs(InfogainReport{});
+  ASSERT_EQ(none.size(), 1u);
+  EXPECT_TRUE(has(none[0].source, "no tree in the report"));
 }

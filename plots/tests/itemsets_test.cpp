@@ -76,16 +76,56 @@ TEST(LatticeGraph, LinksEachItemsetToItsSupersetsAndKeepsTheMostFrequent) {
   EXPECT_FALSE(has(graph.source, "s1_1 -> s2_1;"));  // b is no part of a, c
   EXPECT_TRUE(has(graph.source, "label=\"a, b\n2\""));
 
-  // Twelve itemsets in one level: the ten most frequent stay, the two rarest (support 1) go.
-  ItemsetsReport wide;
-  wide.levels.emplace_back();
-  for (int i = 0; i < 12; ++i) wide.levels[0].push_back({{std::string(1, char('a' + i))}, i < 2 ? 1u : 5u});
-  wide.finalBlock = true;
-  const Graph cut = latticeGraph(wide);
-  EXPECT_TRUE(has(cut.source, "12 itemsets"));
-  EXPECT_TRUE(has(cut.source, "the 10 most frequent of each level shown"));
-  EXPECT_FALSE(has(cut.source, "label=\"a\n1\""));
-  EXPECT_TRUE(has(cut.source, "label=\"c\n5\""));
+  EXPECT_FALSE(has(graph.source, "shown:"));  // everything drawn
+
+  struct Case {
+    const char* what;
+    std::size_t count;       // itemsets in the one level
+    std::string name;        // the first letter of each item's name, then this
+    const char* shownTitle;  // what the title says is shown
+    std::size_t drawn;
+  } cases[] = {
+      // Thirty short items: the 16 most frequent stay.
+      {"many", 30, "",
+       "the most frequent itemsets of each level, as many as fit (at most 16); 16 of 30 itemsets", 16},
+      // Items of 28 characters take 231.5 + 21 pixels of box and 24 of gap each: six fit the
+      // 1920 pixels (0.8 of 2400) that a row may take after its name's 136.
+      {"wide", 10, std::string(27, 'x'), "as many as fit (at most 16); 6 of 10 itemsets", 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ItemsetsReport wide;
+    wide.levels.emplace_back();
+    // The first two are the rarest (support 1); the rest have 5.
+    for (std::size_t i = 0; i < c.count; ++i)
+      wide.levels[0].push_back({{std::string(1, char('A' + i)) + c.name}, i < 2 ? 1u : 5u});
+    wide.finalBlock = true;
+    const Graph cut = latticeGraph(wide);
+    EXPECT_TRUE(has(cut.source, c.shownTitle));
+    EXPECT_FALSE(has(cut.source, "label=\"A" + c.name + "\n1\""));  // the rarest go first
+    std::size_t nodes = 0;
+    for (std::size_t at = cut.source.find("    s1_"); at != std::string::npos;
+         at = cut.source.find("    s1_", at + 1))
+      ++nodes;
+    EXPECT_EQ(nodes, c.drawn);
+  }
+
+  // Twenty levels of one itemset each: 15 rows fit the height (0.85 of 1800 pixels): 120 for the
+  // title and the margins, 48 for the first row, 96 for each further row with its gap.
+  ItemsetsReport deep;
+  for (int k = 0; k < 20; ++k) deep.levels.push_back({{{std::string(1, char('a' + k))}, 3}});
+  deep.finalBlock = true;
+  const Graph tall = latticeGraph(deep);
+  EXPECT_TRUE(has(tall.source, "shown: the first 15 levels; 15 of 20 itemsets"));
+  EXPECT_TRUE(has(tall.source, "level15 ["));
+  EXPECT_FALSE(has(tall.source, "level16 ["));
+
+  // A long item name is shortened to 28 characters, the last an ellipsis.
+  ItemsetsReport longName;
+  longName.levels = {{{{"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十"}, 2}}};
+  longName.finalBlock = true;
+  EXPECT_TRUE(has(latticeGraph(longName).source,
+                  "label=\"一二三四五六七八九十一二三四五六七八九十一二三四五六七…\n2\""));
 
   ItemsetsReport none;
   none.finalBlock = true;

@@ -74,11 +74,13 @@ TEST(BayesPicture, GroupsTheBarsByValueAndTellsTheShareKept) {
   model.attributes = {
       {"天气", {"晴", "雨"}, {{{"晴", "no"}, 1}, {{"晴", "yes"}, 0.5}, {{"雨", "yes"}, 0.5}}}};
   const Picture picture = bayesPicture("probtally", model, 2, 3, false);
-  EXPECT_EQ(picture.font, kCjkFont);
   EXPECT_EQ(picture.width, 2 * 420);  // two panels side by side
   EXPECT_TRUE(has(picture.script, "gives 2 of 3 records their own class (66.7%)"));
   EXPECT_TRUE(has(picture.script, "\"prior\" 0.25 0.75\n"));
   EXPECT_TRUE(has(picture.script, "\"晴\" 1 0.5\n\"雨\" 0 0.5\n"));  // 雨 never seen with no
   EXPECT_TRUE(has(picture.script, "P(天气 | Play)"));
-  EXPECT_TRUE(has(fullScript(picture, "x.png"), "font 'WenQuanYi Micro Hei,10'"));
+  // Both terminals set the Chinese values in the CJK font.
+  const std::string script = fullScript(picture, "out/probtally");
+  EXPECT_TRUE(has(script, "set terminal pngcairo size 840,380 noenhanced font 'WenQuanYi Micro Hei,10'\n"));
+  EXPECT_TRUE(has(script, "set terminal svg size 840,380 noenhanced font 'WenQuanYi Micro Hei,10'"));
 }

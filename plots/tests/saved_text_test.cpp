@@ -25,3 +25,24 @@ TEST(ConsoleText, TakesValidUtf8AsItIsAndConvertsGbk) {
     EXPECT_EQ(consoleText(c.bytes), c.utf8);
   }
 }
+
+TEST(AnnouncedSeed, ReadsTheLineOfAClockSeededRun) {
+  struct Case {
+    const char* text;
+    std::optional<std::uint32_t> seed;
+  } cases[] = {
+      {"medoids: seed 1766000003 (repeat with --seed 1766000003)\n目前的\n", 1766000003u},
+      {"x\r\nmedoids: seed 0 (repeat with --seed 0)\r\n", 0u},
+      {"medoids: seed 4294967295 (repeat with --seed 4294967295)", 4294967295u},
+      {"medoids: seed 4294967296 (repeat with --seed 4294967296)\n", std::nullopt},  // no 32-bit seed
+      {"medoids: seed 5 (repeat with --seed 6)\n", std::nullopt},                    // the two numbers differ
+      {"neuronet: seed 5 (repeat with --seed 5)\n", std::nullopt},                   // another program's
+      {"  medoids: seed 5 (repeat with --seed 5)\n", std::nullopt},
+      {"medoids: seed 5x (repeat with --seed 5x)\n", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(announcedSeed(c.text, "medoids"), c.seed);
+  }
+}

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "product_steps.hpp"
 #include "report.hpp"
 
 namespace probtally {
@@ -23,8 +24,9 @@ std::string withoutSteps(const std::string& report) {
 }
 
 // N = 3, P(no) = 1/3, P(yes) = 2/3; Sky=sun|Go=no 1/1, Sky=sun|Go=yes and Sky=rain|Go=yes 1/2
-// each, Wind=gale|Go=no 1/1, Wind=calm|Go=yes 2/2. A combination never seen has no key: 0.
-TEST(Steps, ShowEveryProductFactorByFactorBeforeItsRecordsLine) {
+// each, Wind=gale|Go=no 1/1, Wind=calm|Go=yes 2/2. A combination never seen has no key: 0 of the
+// class's count.
+TEST(Steps, ShowEveryFactorAsAFractionBeforeItsRecordsLine) {
   const std::string report = classify("Sky,Wind,Go\nsun,calm,yes\nsun,gale,no\nrain,calm,yes\n", true);
   const std::string expected =
       "读取原始数据如下:\nSky,Wind,Go\nsun,calm,yes\nsun,gale,no\nrain,calm,yes\n"
@@ -34,24 +36,42 @@ TEST(Steps, ShowEveryProductFactorByFactorBeforeItsRecordsLine) {
       "Sky=sun|Go=yes:0.5\nWind=calm|Go=yes:1\nWind=gale|Go=no:1\n"
       "经过简单贝叶斯算法重新分类的结果如下:\n"
       "| record 1: sun calm\n"
-      "|   class no: P(Go=no) x P(Sky=sun|Go=no) x P(Wind=calm|Go=no)\n"
-      "|     = 0.333333 x 1 x 0 = 0\n"  // no key Wind=calm|Go=no
-      "|   class yes: P(Go=yes) x P(Sky=sun|Go=yes) x P(Wind=calm|Go=yes)\n"
-      "|     = 0.666667 x 0.5 x 1 = 0.333333\n"  // 2/3 * 1/2 * 1 = 1/3
+      "|   class no:\n"
+      "|     P(Go=no) = 1/3 = 0.333333\n"
+      "|     P(Sky=sun|Go=no) = 1/1 = 1\n"
+      "|     P(Wind=calm|Go=no) = 0/1 = 0\n"  // no key Wind=calm|Go=no
+      "|     product = 1/3 x 1/1 x 0/1 = 0\n"
+      "|   class yes:\n"
+      "|     P(Go=yes) = 2/3 = 0.666667\n"
+      "|     P(Sky=sun|Go=yes) = 1/2 = 0.5\n"
+      "|     P(Wind=calm|Go=yes) = 2/2 = 1\n"
+      "|     product = 2/3 x 1/2 x 2/2 = 0.333333\n"  // 2/3 * 1/2 * 1 = 1/3
       "|   chosen: yes, the largest product\n"
       "sun calm 后验概率:no:0 yes:0.333333 归类:Go=yes\n"
       "| record 2: sun gale\n"
-      "|   class no: P(Go=no) x P(Sky=sun|Go=no) x P(Wind=gale|Go=no)\n"
-      "|     = 0.333333 x 1 x 1 = 0.333333\n"
-      "|   class yes: P(Go=yes) x P(Sky=sun|Go=yes) x P(Wind=gale|Go=yes)\n"
-      "|     = 0.666667 x 0.5 x 0 = 0\n"
+      "|   class no:\n"
+      "|     P(Go=no) = 1/3 = 0.333333\n"
+      "|     P(Sky=sun|Go=no) = 1/1 = 1\n"
+      "|     P(Wind=gale|Go=no) = 1/1 = 1\n"
+      "|     product = 1/3 x 1/1 x 1/1 = 0.333333\n"
+      "|   class yes:\n"
+      "|     P(Go=yes) = 2/3 = 0.666667\n"
+      "|     P(Sky=sun|Go=yes) = 1/2 = 0.5\n"
+      "|     P(Wind=gale|Go=yes) = 0/2 = 0\n"
+      "|     product = 2/3 x 1/2 x 0/2 = 0\n"
       "|   chosen: no, the largest product\n"
       "sun gale 后验概率:no:0.333333 yes:0 归类:Go=no\n"
       "| record 3: rain calm\n"
-      "|   class no: P(Go=no) x P(Sky=rain|Go=no) x P(Wind=calm|Go=no)\n"
-      "|     = 0.333333 x 0 x 0 = 0\n"
-      "|   class yes: P(Go=yes) x P(Sky=rain|Go=yes) x P(Wind=calm|Go=yes)\n"
-      "|     = 0.666667 x 0.5 x 1 = 0.333333\n"
+      "|   class no:\n"
+      "|     P(Go=no) = 1/3 = 0.333333\n"
+      "|     P(Sky=rain|Go=no) = 0/1 = 0\n"
+      "|     P(Wind=calm|Go=no) = 0/1 = 0\n"
+      "|     product = 1/3 x 0/1 x 0/1 = 0\n"
+      "|   class yes:\n"
+      "|     P(Go=yes) = 2/3 = 0.666667\n"
+      "|     P(Sky=rain|Go=yes) = 1/2 = 0.5\n"
+      "|     P(Wind=calm|Go=yes) = 2/2 = 1\n"
+      "|     product = 2/3 x 1/2 x 2/2 = 0.333333\n"
       "|   chosen: yes, the largest product\n"
       "rain calm 后验概率:no:0 yes:0.333333 归类:Go=yes\n";
   EXPECT_EQ(report, expected);
@@ -72,15 +92,103 @@ TEST(Steps, WorkTheFirstPlayTennisRecordAsTheTextbookDoes) {
   const std::string report = classify(kPlayTennis, true);
   const std::string first =
       "| record 1: Sunny Hot High False\n"
-      "|   class no: P(Play=no) x P(Outlook=Sunny|Play=no) x P(Temperature=Hot|Play=no) x "
-      "P(Humidity=High|Play=no) x P(Windy=False|Play=no)\n"
-      "|     = 0.357143 x 0.6 x 0.4 x 0.8 x 0.4 = 0.0274286\n"
-      "|   class yes: P(Play=yes) x P(Outlook=Sunny|Play=yes) x P(Temperature=Hot|Play=yes) x "
-      "P(Humidity=High|Play=yes) x P(Windy=False|Play=yes)\n"
-      "|     = 0.642857 x 0.222222 x 0.222222 x 0.333333 x 0.666667 = 0.00705467\n"
+      "|   class no:\n"
+      "|     P(Play=no) = 5/14 = 0.357143\n"
+      "|     P(Outlook=Sunny|Play=no) = 3/5 = 0.6\n"
+      "|     P(Temperature=Hot|Play=no) = 2/5 = 0.4\n"
+      "|     P(Humidity=High|Play=no) = 4/5 = 0.8\n"
+      "|     P(Windy=False|Play=no) = 2/5 = 0.4\n"
+      "|     product = 5/14 x 3/5 x 2/5 x 4/5 x 2/5 = 0.0274286\n"
+      "|   class yes:\n"
+      "|     P(Play=yes) = 9/14 = 0.642857\n"
+      "|     P(Outlook=Sunny|Play=yes) = 2/9 = 0.222222\n"
+      "|     P(Temperature=Hot|Play=yes) = 2/9 = 0.222222\n"
+      "|     P(Humidity=High|Play=yes) = 3/9 = 0.333333\n"
+      "|     P(Windy=False|Play=yes) = 6/9 = 0.666667\n"
+      "|     product = 9/14 x 2/9 x 2/9 x 3/9 x 6/9 = 0.00705467\n"
       "|   chosen: no, the largest product\n"
       "Sunny Hot High False 后验概率:no:0.0274286 yes:0.00705467 归类:Play=no\n";
   EXPECT_NE(report.find(first), std::string::npos);
+}
+
+// A vote-like table of 24 rows, 15 democrat and 9 republican, four yes/no votes. Democrat row i
+// (1 to 15) votes y on a1 for i <= 5, on a2 for i <= 8, on a3 for i <= 4 or 9 <= i <= 12, on a4
+// for i <= 3; republican row i (1 to 9) on a1 for i <= 6, a2 for i <= 2, a3 for i <= 3, a4 for
+// i = 1. The first row votes y four times:
+//   democrat:   15/24 * 5/15 * 8/15 * 8/15 * 3/15 = 14400/1215000 = 0.0118518518... -> 0.0118519
+//   republican:  9/24 * 6/9 * 2/9 * 3/9 * 1/9 = 324/157464 = 0.00205761
+// The six-digit values 0.625 x 0.333333 x 0.533333 x 0.533333 x 0.2 multiply to 0.0118518 only:
+// the fractions are what a calculator must be given.
+TEST(Steps, FractionsMultiplyToTheShownProductWhereRoundedValuesDoNot) {
+  std::string file = "a1,a2,a3,a4,party\n";
+  const auto vote = [](bool yes) { return yes ? "y," : "n,"; };
+  for (int i = 1; i <= 15; ++i) {
+    file.append(vote(i <= 5)).append(vote(i <= 8)).append(vote(i <= 4 || (i >= 9 && i <= 12)));
+    file.append(vote(i <= 3)).append("democrat\n");
+  }
+  for (int i = 1; i <= 9; ++i) {
+    file.append(vote(i <= 6)).append(vote(i <= 2)).append(vote(i <= 3)).append(vote(i == 1));
+    file.append("republican\n");
+  }
+  const std::string report = classify(file, true);
+  const std::string first =
+      "| record 1: y y y y\n"
+      "|   class democrat:\n"
+      "|     P(party=democrat) = 15/24 = 0.625\n"
+      "|     P(a1=y|party=democrat) = 5/15 = 0.333333\n"
+      "|     P(a2=y|party=democrat) = 8/15 = 0.533333\n"
+      "|     P(a3=y|party=democrat) = 8/15 = 0.533333\n"
+      "|     P(a4=y|party=democrat) = 3/15 = 0.2\n"
+      "|     product = 15/24 x 5/15 x 8/15 x 8/15 x 3/15 = 0.0118519\n"
+      "|   class republican:\n"
+      "|     P(party=republican) = 9/24 = 0.375\n"
+      "|     P(a1=y|party=republican) = 6/9 = 0.666667\n"
+      "|     P(a2=y|party=republican) = 2/9 = 0.222222\n"
+      "|     P(a3=y|party=republican) = 3/9 = 0.333333\n"
+      "|     P(a4=y|party=republican) = 1/9 = 0.111111\n"
+      "|     product = 9/24 x 6/9 x 2/9 x 3/9 x 1/9 = 0.00205761\n"
+      "|   chosen: democrat, the largest product\n"
+      "y y y y 后验概率:democrat:0.0118519 republican:0.00205761 归类:party=democrat\n";
+  EXPECT_NE(report.find(first), std::string::npos) << report;
+}
+
+// Five rows, classes a (2 rows) and b (3 rows); the first row (s, t):
+//   a: 2/5 * 1/2 * 2/2 = 1/5, in doubles 0.4 * 0.5 = 0.2 exactly as 0.2 is held
+//      (0.20000000000000001);
+//   b: 3/5 * 1/3 * 3/3 = 1/5 as well, but 0.6 and 1/3 are each held a little below their value,
+//      and their product rounds to the double below: 0.19999999999999998.
+// Both print as 0.2; a's is the larger double, by one step, and wins.
+TEST(Steps, ProductsThatPrintAlikeAreToldApart) {
+  const std::string report = classify("A,B,C\ns,t,a\nu,t,a\ns,t,b\nw,t,b\nw,t,b\n", true);
+  const std::string first =
+      "|     product = 3/5 x 1/3 x 3/3 = 0.2\n"
+      "|   chosen: a, the largest product; equal to six digits to b's: 0.20000000000000001 against "
+      "0.19999999999999998, the larger by 1 ulp wins\n"
+      "s t 后验概率:a:0.2 b:0.2 归类:C=a\n";
+  EXPECT_NE(report.find(first), std::string::npos) << report;
+}
+
+TEST(NearTie, IsNamedOnlyWhereTwoDifferentProductsPrintAlike) {
+  const struct {
+    double chosen;
+    double other;
+    const char* note;
+  } cases[] = {
+      {0.2, 0.19999999999999998,
+       "equal to six digits to b's: 0.20000000000000001 against 0.19999999999999998, the larger by 1 ulp "
+       "wins"},
+      // Below 1 the doubles are 2^-53 apart: 1 - 2 * 2^-53 is two steps down.
+      {1.0, 0.99999999999999978,
+       "equal to six digits to b's: 1 against 0.99999999999999978, the larger by 2 ulp wins"},
+      {0.2, 0.2, ""},              // equal: a tie, said otherwise
+      {0.2, 0.199999, ""},         // prints differently
+      {0.0274286, 0.0274285, ""},  // the sixth digit tells them apart
+      {0.2, 0.0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.note);
+    EXPECT_EQ(nearTieNote(c.chosen, "b", c.other), c.note);
+  }
 }
 
 TEST(Steps, NameATieAndAChoiceOfNone) {

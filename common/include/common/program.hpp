@@ -82,6 +82,10 @@ class UsageProblem : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// A word of the command line as the programs' GBK text: converted from UTF-8 in UTF-8 mode (a
+/// column name typed on a UTF-8 terminal), as it is otherwise. File names are not text: leave them.
+std::string argumentText(std::string_view word);
+
 /// A decimal number as a user writes it ("0.8", "15", "1e-3"); nothing for other text, inf or nan.
 std::optional<double> parseDecimal(std::string_view text);
 

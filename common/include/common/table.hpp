@@ -90,7 +90,7 @@ class Table {
 
  private:
   friend class TableBuilder;
-  friend Table parseTable(std::string bytes, std::string_view name);
+  friend Table parseTable(std::string bytes, std::string_view name, std::size_t minColumns);
   static constexpr std::uint32_t kMissingBit = 0x80000000u;
   static constexpr std::uint32_t kLengthMask = 0x7fffffffu;
   struct Span {
@@ -113,12 +113,18 @@ class Table {
 /// blank nor a `%` comment is an `@relation` line; CSV otherwise. The text is taken as the suite's
 /// text layer takes a data file (a UTF-8 byte-order mark makes it UTF-8; in UTF-8 mode so does
 /// being UTF-8 all through; anything else is GBK bytes) and held as GBK. Refuses (TableError) a file
-/// that cannot be read, a malformed one, fewer than two columns and a table without rows.
-Table readTable(const std::filesystem::path& path);
+/// that cannot be read, a malformed one, fewer than `minColumns` columns and a table without rows.
+/// `minColumns` is the fewest columns a use of the table can work with (2 for a classifier: the
+/// attributes and the class; 1 for points to cluster).
+Table readTable(const std::filesystem::path& path, std::size_t minColumns = 2);
 
 /// The same on bytes already read: `name` is the file's name for messages and for the choice of
 /// format.
-Table parseTable(std::string bytes, std::string_view name);
+Table parseTable(std::string bytes, std::string_view name, std::size_t minColumns = 2);
+
+/// A cell as a number, as numbers() takes it: blanks around it and one leading + allowed; nothing
+/// for any other text, inf or nan.
+std::optional<double> cellNumber(std::string_view cell);
 
 /// The first column called `columnName`; TableError naming the columns there are otherwise.
 std::size_t requireColumn(const Table& table, std::string_view columnName);
