@@ -44,8 +44,8 @@ order, and an empty line. A point is printed as its coordinates separated by com
 cluster that ends a pass with no member keeps its centre and is printed without member lines.
 Numbers are printed with at most six significant digits.
 
-Given a FILE (a CSV file with a header row, or an ARFF file) and --k N, the program clusters the
-rows of that table instead. Its numeric columns are the coordinates; a column that is not numeric
+Given a FILE (a CSV file with a header row, or an ARFF file; one numeric column will do) and
+--k N, the program clusters the rows of that table instead. Its numeric columns are the coordinates; a column that is not numeric
 is the label of each row, kept for the report and not used in the distances: the last such
 column, or the column --label names (any column, a numeric one too, such as a class numbered 1
 to 3; it is then no coordinate). Other non-numeric columns are not used, and --ignore leaves

@@ -12,9 +12,7 @@
 #include <vector>
 
 #include "assignment_step.hpp"
-#include "common/encoding.hpp"
 #include "common/number_format.hpp"
-#include "common/run_state.hpp"
 #include "common/text_template.hpp"
 #include "help.hpp"
 #include "k_means.hpp"
@@ -108,11 +106,6 @@ void checkTableOptions(const common::Options& options) {
   }
 }
 
-// Column names as the table holds them, in GBK: typed in UTF-8 mode they come in UTF-8.
-std::string columnNames(std::string_view typed) {
-  return common::textMode() == common::TextMode::kUtf8 ? common::toGbkText(typed) : std::string(typed);
-}
-
 }  // namespace
 
 int runOnConsole(common::Console& console, const common::Options& options) {
@@ -124,8 +117,8 @@ int runOnConsole(common::Console& console, const common::Options& options) {
   TableRunSettings settings;
   settings.file = options.operands.front();
   settings.clusterCount = static_cast<int>(*options.value("--k"));
-  if (const auto label = options.word("--label")) settings.columns.label = columnNames(*label);
-  settings.columns.ignored = columnNames(options.word("--ignore").value_or(""));
+  if (const auto label = options.word("--label")) settings.columns.label = common::argumentText(*label);
+  settings.columns.ignored = common::argumentText(options.word("--ignore").value_or(""));
   settings.standardise = options.flag("--standardise");
   if (options.word("--init") == "random")
     settings.seed = common::seedOrClock(options, kProgramInfo, console.err);

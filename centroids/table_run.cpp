@@ -119,7 +119,7 @@ int runTable(std::ostream& out, std::ostream& err, const TableRunSettings& setti
     common::runState().activity = "reading the table";
     WorkerPool pool(settings.threads);
     const TableObservations observations =
-        readTableObservations(common::readTable(settings.file), settings.columns, &pool);
+        readTableObservations(common::readTable(settings.file, 1), settings.columns, &pool);
     clusterPoints(observations, out, settings, pool);
   } catch (const common::TableError& error) {
     err << kProgramInfo.name << ": " << error.what() << '\n';

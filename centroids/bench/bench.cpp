@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   std::optional<centroids::Observations> observations;
   std::optional<centroids::TableObservations> rows;
   if (table) {
-    rows = centroids::readTableObservations(common::readTable(file), {});
+    rows = centroids::readTableObservations(common::readTable(file, 1), {});
     observations.emplace(centroids::Observations{8, std::move(rows->points)});
   } else {
     observations = centroids::readObservations(in);

@@ -279,6 +279,24 @@ TEST(RunTable, NamesAFileThatCannotBeUsedOnOneLineWithStatusOne) {
   }
 }
 
+TEST(RunTable, ClustersATableOfOneNumericColumn) {
+  // 0, 1 and 10 from 0 and 1: pass 1 gives 10 to the second centre, which moves to 5.5; pass 2
+  // gives it 1 back (1 from 0, 20.25 from 5.5): {0, 1} around 0.5 and {10}; pass 3 keeps them.
+  common::testing::TempDir dir;
+  common::testing::writeFile(dir.path() / "one.csv", "x\n0\n1\n10\n");
+  TableRunSettings settings = withK(2);
+  settings.file = (dir.path() / "one.csv").string();
+  std::ostringstream out, err;
+  EXPECT_EQ(centroids::runTable(out, err, settings), 0) << err.str();
+  const std::string report = gbkToUtf8(out.str());
+  EXPECT_NE(report.find("Coordinates: x\n\n"
+                        "---- 第1个聚类 ----\n聚类中心：0.5\n1: 0\n2: 1\n\n"
+                        "---- 第2个聚类 ----\n聚类中心：10\n3: 10\n\n"),
+            std::string::npos)
+      << report;
+  EXPECT_TRUE(report.ends_with("3: 10\n\n")) << report;  // no label, no table of labels
+}
+
 TEST(ClusterTable, PrintsTheSameBytesOnAnyNumberOfThreads) {
   // 30,000 rows around two points, labelled by the one they lie around: more member lines than
   // one window of pieces, and the windowed step on 12 threads.
