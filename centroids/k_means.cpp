@@ -15,6 +15,11 @@ void KMeans::initialise() {
   for (int i = 0; i < clusterCount; ++i) points.copyPoint(i, clusters[static_cast<std::size_t>(i)].centre);
 }
 
+void KMeans::initialise(std::span<const int> rows) {
+  assert(rows.size() == clusters.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) points.copyPoint(rows[i], clusters[i].centre);
+}
+
 void KMeans::run(AssignmentStep& step, const std::function<void(const PassRecord&)>& afterPass) {
   std::vector<const double*> centres;
   for (const Cluster& c : clusters) centres.push_back(c.centre.values.get());
@@ -98,11 +103,20 @@ bool KMeans::moveCentres(const std::vector<double>& sums, const std::vector<int>
 }
 
 PassRecord KMeans::recordPass(int pass, std::vector<int>& previous) const {
-  PassRecord record{pass, 0, 0.0, last.counts};
+  PassRecord record{pass, 0, 0.0, last.counts, {}, {}};
+  const bool listed = points.size() <= kListedPoints;
   for (int i = 0; i < points.size(); ++i) {
     const int c = last.clusterOf[static_cast<std::size_t>(i)];
-    if (previous.empty() || previous[static_cast<std::size_t>(i)] != c) ++record.changedPoints;
+    const int before = previous.empty() ? -1 : previous[static_cast<std::size_t>(i)];
+    if (before != c) {
+      ++record.changedPoints;
+      if (listed) record.moves.push_back({i, before, c});
+    }
     record.squaredDistanceSum = record.squaredDistanceSum + squaredDistance(i, c);
+  }
+  for (const Cluster& cluster : clusters) {
+    record.centresBefore.insert(record.centresBefore.end(), cluster.centre.values.get(),
+                                cluster.centre.values.get() + cluster.centre.dimension);
   }
   previous = last.clusterOf;
   return record;

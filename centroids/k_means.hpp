@@ -1,9 +1,11 @@
-// K-means (Lloyd) clustering: the first k observations are the initial centres; each pass assigns
-// every observation to its nearest centre by squared Euclidean distance, then moves every centre
-// to the mean of its members; the passes stop when no centre moves, or after kMaxPasses.
+// K-means (Lloyd) clustering: the first k observations (or k given ones) are the initial centres;
+// each pass assigns every observation to its nearest centre by squared Euclidean distance, then
+// moves every centre to the mean of its members; the passes stop when no centre moves, or after
+// kMaxPasses.
 #pragma once
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "assignment_step.hpp"
@@ -19,12 +21,21 @@ struct Cluster {
   int memberCount() const { return static_cast<int>(members.size()); }
 };
 
+/// A point whose cluster in a pass differs from the one before.
+struct PointMove {
+  int point;  // from 0
+  int from;   // the cluster of the pass before, from 0; -1 in pass 1, which has none
+  int to;
+};
+
 /// What one pass did, for a reader who follows the passes.
 struct PassRecord {
-  int pass;                       // from 1
-  int changedPoints;              // points whose cluster differs from the pass before (all, in pass 1)
-  double squaredDistanceSum;      // each point to the centre it joined, added in point order
-  std::vector<int> memberCounts;  // per cluster, in this pass's assignment
+  int pass;                           // from 1
+  int changedPoints;                  // points whose cluster differs from the pass before (all, in pass 1)
+  double squaredDistanceSum;          // each point to the centre it joined, added in point order
+  std::vector<int> memberCounts;      // per cluster, in this pass's assignment
+  std::vector<PointMove> moves;       // those points in point order, for at most kListedPoints points
+  std::vector<double> centresBefore;  // the centres the pass assigned to, a row of d per cluster
 };
 
 /// The method's state and its steps: assignPoints, nearestCluster, squaredDistance and
@@ -37,12 +48,16 @@ struct PassRecord {
 class KMeans {
  public:
   static constexpr int kMaxPasses = 999;
+  /// The most points whose moves a PassRecord lists; of more, it keeps only their count.
+  static constexpr int kListedPoints = 50;
 
   /// Borrows `points` (n >= k >= 1 points); creates k clusters with no centre.
   KMeans(int k, const ObservationTable& points);
 
   /// Cluster i starts at observation i.
   void initialise();
+  /// Cluster i starts at observation rows[i], for k rows.
+  void initialise(std::span<const int> rows);
   /// Passes of the assignment (through `step`) and the centre update until a pass moves no centre,
   /// at most kMaxPasses. The members are those of the last pass's assignment. `afterPass`, when
   /// given, is called at the end of every pass (the centres then are the updated ones).

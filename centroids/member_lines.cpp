@@ -2,6 +2,7 @@
 #include "member_lines.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "common/number_format.hpp"
@@ -14,13 +15,22 @@ namespace {
 constexpr std::size_t kPieceMembers = 4096;
 constexpr std::size_t kPiecesPerThread = 2;
 
-// Appends point x's coordinates separated by "," and a line end, as printPoint and '\n' write them
-// to a stream in the default format.
-void appendLine(std::string& text, const ObservationTable& points, int x) {
+// Appends point x's line as printMembers writes it to a stream in the default format.
+void appendLine(std::string& text, const MemberLines& lines, int x) {
+  if (lines.numbered) {
+    char number[16];
+    text.append(number, std::to_chars(number, number + sizeof number, x + 1).ptr);
+    text += ": ";
+  }
+  const ObservationTable& points = lines.points;
   for (int j = 0; j < points.dimension(); ++j) {
     if (j > 0) text += ',';
     char number[common::kGeneralBytes];
     text.append(number, common::formatGeneral(points.value(x, j), 6, number, number + sizeof number));
+  }
+  if (lines.labels != nullptr) {
+    text += ' ';
+    text += lines.labels->values[lines.labels->rows[static_cast<std::size_t>(x)]];
   }
   text += '\n';
 }
@@ -34,7 +44,7 @@ bool printsMembersOnThreads(const std::ostream& out, std::size_t members, const 
   return pool.size() > 1 && members > kPieceMembers && generalSixDigits;
 }
 
-void printMembersOnThreads(std::ostream& out, const std::vector<int>& members, const ObservationTable& points,
+void printMembersOnThreads(std::ostream& out, const std::vector<int>& members, const MemberLines& lines,
                            WorkerPool& pool) {
   std::vector<std::string> pieces(static_cast<std::size_t>(pool.size()) * kPiecesPerThread);
   const std::size_t window = pieces.size() * kPieceMembers;
@@ -46,7 +56,7 @@ void printMembersOnThreads(std::ostream& out, const std::vector<int>& members, c
       text.clear();
       const std::size_t begin = first + static_cast<std::size_t>(p) * kPieceMembers;
       const std::size_t end = std::min(begin + kPieceMembers, members.size());
-      for (std::size_t m = begin; m < end; ++m) appendLine(text, points, members[m]);
+      for (std::size_t m = begin; m < end; ++m) appendLine(text, lines, members[m]);
     });
     for (int p = 0; p < used; ++p) out << pieces[static_cast<std::size_t>(p)];
   }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <climits>
 
 namespace centroids {
 
@@ -29,6 +30,12 @@ int ObservationTable::addPoint() {
     data.resize(needed, 0.0);
   }
   return count++;
+}
+
+void ObservationTable::addPoints(int points) {
+  assert(points >= 0 && points <= INT_MAX - count);
+  count += points;
+  data.resize(static_cast<std::size_t>(blockCount()) * blockSize(), 0.0);
 }
 
 void ObservationTable::copyPoint(int point, PointVector& into) const {

@@ -24,6 +24,8 @@ class ObservationTable {
 
   /// Appends a point with every coordinate 0.0; returns its number.
   int addPoint();
+  /// Appends `points` points with every coordinate 0.0 at once, for points that are all at hand.
+  void addPoints(int points);
   void set(int point, int coordinate, double value) { data[offset(point, coordinate)] = value; }
 
   int size() const { return count; }

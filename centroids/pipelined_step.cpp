@@ -14,8 +14,8 @@ namespace centroids {
 namespace {
 
 constexpr int kLanes = ObservationTable::kLanes;
-// Blocks in a chunk: 1,024 points, whose coordinates (32 KiB in four dimensions) are still in
-// cache when they are added to the sums just after.
+// Blocks in a chunk (at least): 1,024 points, whose coordinates (32 KiB in four dimensions) are
+// still in cache when they are added to the sums just after.
 constexpr int kChunkBlocks = 128;
 // How far the search for nearest centres may run ahead of the slowest sums, in chunks: the chunks
 // in between (8 MiB in four dimensions) mostly stay in cache until they are added.
@@ -52,7 +52,11 @@ struct PipelinedStep::Pass {
         blocks(points.blockCount()),
         d(points.dimension()),
         k(centres.size()),
-        chunks((blocks + kChunkBlocks - 1) / kChunkBlocks),
+        // At least a quarter of k points, so that the chunks' counts take no more room than four
+        // counts per point, however many clusters there are.
+        chunkBlocks(
+            static_cast<int>(std::max<std::size_t>(kChunkBlocks, (k + 4 * kLanes - 1) / (4 * kLanes)))),
+        chunks(blocks / chunkBlocks + (blocks % chunkBlocks != 0 ? 1 : 0)),
         countRow(paddedRow<int>(k)),
         // Each group is added by one thread at a time: as many groups as half the threads but at
         // least two, up to one per coordinate. (On the benchmark file, four dimensions, that did
@@ -68,7 +72,8 @@ struct PipelinedStep::Pass {
   const int blocks;
   const int d;
   const std::size_t k;
-  const int chunks;            // of kChunkBlocks blocks, the last one shorter
+  const int chunkBlocks;       // blocks in a chunk
+  const int chunks;            // of chunkBlocks blocks, the last one shorter
   const std::size_t countRow;  // the length of a chunk's row of counts
   const int groups;            // of coordinates
   const std::size_t sumRow;    // the length of a group's rows of sums, one row of its width per cluster
@@ -152,8 +157,8 @@ void PipelinedStep::work(Pass& pass, int thread) {
 
 // The nearest centre of the points of one chunk, and its count of members per cluster.
 void PipelinedStep::assignChunk(const Pass& pass, int chunk) {
-  const int begin = chunk * kChunkBlocks;
-  const int end = std::min(begin + kChunkBlocks, pass.blocks);
+  const int begin = chunk * pass.chunkBlocks;
+  const int end = std::min(begin + pass.chunkBlocks, pass.blocks);
   int* nearest = pass.into.clusterOf.data() + static_cast<std::ptrdiff_t>(begin) * kLanes;
   findNearest(pass.kernel, pass.points, pass.centres, begin, end, nearest);
   int* count = chunkCounts.data() + static_cast<std::size_t>(chunk) * pass.countRow;
@@ -167,8 +172,8 @@ void PipelinedStep::sumChunk(const Pass& pass, int chunk, int g) {
   const int first = pass.firstCoordinate(g);
   const int width = pass.width(g);
   double* sum = groupSums.data() + static_cast<std::size_t>(g) * pass.sumRow;
-  const int begin = chunk * kChunkBlocks;
-  const int end = std::min(begin + kChunkBlocks, pass.blocks);
+  const int begin = chunk * pass.chunkBlocks;
+  const int end = std::min(begin + pass.chunkBlocks, pass.blocks);
   const std::vector<int>& clusterOf = pass.into.clusterOf;
   switch (width) {  // the common widths with the loop over the coordinates unrolled
     case 1: addGroup<1>(pass.points, clusterOf, first, 1, begin, end, sum); break;

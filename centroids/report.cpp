@@ -1,8 +1,10 @@
 // The report of the clusters and the --steps lines of the passes.
 #include "report.hpp"
 
+#include <algorithm>
 #include <string>
 
+#include "common/number_format.hpp"
 #include "common/text_template.hpp"
 #include "member_lines.hpp"
 #include "texts.hpp"
@@ -10,6 +12,9 @@
 namespace centroids {
 
 namespace {
+
+// Significant digits that tell any two doubles apart.
+constexpr int kExactDigits = 17;
 
 // "1 point", "2 points".
 std::string counted(int count, const char* one, const char* many) {
@@ -27,30 +32,84 @@ void printCentreStep(const common::Steps& steps, const KMeans& kMeans, int j, co
   line << '\n';
 }
 
+// The coordinates separated by ",", each with `digits` significant digits as the default format
+// writes them (6: as printPoint writes them).
+std::string pointText(const double* values, int d, int digits) {
+  std::string text;
+  for (int j = 0; j < d; ++j) {
+    if (j > 0) text += ',';
+    char number[common::kGeneralBytes];
+    text.append(number, common::formatGeneral(values[j], digits, number, number + sizeof number));
+  }
+  return text;
+}
+
+// A centre that the update moved, though it prints as before at six digits: the line shows both
+// with 17 digits, which tell any two doubles apart, so that the next pass is no surprise.
+void printHiddenMoveStep(const common::Steps& steps, const KMeans& kMeans, int j, int memberCount,
+                         const double* before) {
+  const PointVector& centre = kMeans.cluster(j).centre;
+  steps.line() << "  centre " << j + 1 << ": "
+               << pointText(centre.values.get(), centre.dimension, kExactDigits) << " ("
+               << counted(memberCount, "member", "members") << "; moved from "
+               << pointText(before, centre.dimension, kExactDigits) << ", the same to six digits)\n";
+}
+
+// Whether the update moved centre j from `before` while its printed text stayed the same.
+bool movedUnseen(const PointVector& centre, const double* before) {
+  if (std::equal(before, before + centre.dimension, centre.values.get())) return false;
+  return pointText(before, centre.dimension, 6) == pointText(centre.values.get(), centre.dimension, 6);
+}
+
+// "|   point 3 joined cluster 2" (pass 1), "|   point 2 moved from cluster 2 to 1".
+void printMoveStep(const common::Steps& steps, const PointMove& move, std::string_view pointName) {
+  std::ostream& line = steps.line();
+  line << "  " << pointName << ' ' << move.point + 1;
+  if (move.from < 0) {
+    line << " joined cluster " << move.to + 1 << '\n';
+  } else {
+    line << " moved from cluster " << move.from + 1 << " to " << move.to + 1 << '\n';
+  }
+}
+
 }  // namespace
 
 void printReport(std::ostream& out, const KMeans& kMeans, int clusterCount, const ObservationTable& points,
                  WorkerPool* pool) {
-  for (int j = 0; j < clusterCount; ++j) {
-    const Cluster& cluster = kMeans.cluster(j);
+  std::vector<const PointVector*> centres;
+  for (int j = 0; j < clusterCount; ++j) centres.push_back(&kMeans.cluster(j).centre);
+  printReport(out, kMeans, centres, MemberLines{points}, pool);
+}
+
+void printReport(std::ostream& out, const KMeans& kMeans, const std::vector<const PointVector*>& centres,
+                 const MemberLines& lines, WorkerPool* pool) {
+  for (std::size_t j = 0; j < centres.size(); ++j) {
+    const Cluster& cluster = kMeans.cluster(static_cast<int>(j));
     out << common::fillFields(text::kClusterHeading, {std::to_string(j + 1)}) << '\n';
     out << text::kCentreLabel;
-    printPoint(out, cluster.centre);
+    printPoint(out, *centres[j]);
     out << '\n';
     if (pool != nullptr && printsMembersOnThreads(out, cluster.members.size(), *pool)) {
-      printMembersOnThreads(out, cluster.members, points, *pool);
+      printMembersOnThreads(out, cluster.members, lines, *pool);
     } else {
-      printMembers(out, cluster.members, points);
+      printMembers(out, cluster.members, lines);
     }
     out << std::endl;
   }
 }
 
 void printMembers(std::ostream& out, const std::vector<int>& members, const ObservationTable& points) {
+  printMembers(out, members, MemberLines{points});
+}
+
+void printMembers(std::ostream& out, const std::vector<int>& members, const MemberLines& lines) {
   PointVector member;
   for (const int x : members) {
-    points.copyPoint(x, member);
+    if (lines.numbered) out << x + 1 << ": ";
+    lines.points.copyPoint(x, member);
     printPoint(out, member);
+    if (lines.labels != nullptr)
+      out << ' ' << lines.labels->values[lines.labels->rows[static_cast<std::size_t>(x)]];
     out << '\n';
   }
 }
@@ -58,15 +117,29 @@ void printMembers(std::ostream& out, const std::vector<int>& members, const Obse
 void printStartSteps(const common::Steps& steps, const KMeans& kMeans, int clusterCount) {
   if (!steps) return;
   steps.line() << "start: centre j is observation j, for j = 1 to " << clusterCount << '\n';
+  printStartCentres(steps, kMeans, clusterCount);
+}
+
+void printStartCentres(const common::Steps& steps, const KMeans& kMeans, int clusterCount) {
+  if (!steps) return;
   for (int j = 0; j < clusterCount; ++j) printCentreStep(steps, kMeans, j, nullptr);
 }
 
-void printPassSteps(const common::Steps& steps, const KMeans& kMeans, const PassRecord& record) {
+void printPassSteps(const common::Steps& steps, const KMeans& kMeans, const PassRecord& record,
+                    std::string_view pointName) {
   if (!steps) return;
   steps.line() << "pass " << record.pass << ": " << counted(record.changedPoints, "point", "points")
                << " changed cluster; sum of squared distances " << record.squaredDistanceSum << '\n';
+  for (const PointMove& move : record.moves) printMoveStep(steps, move, pointName);
   for (std::size_t j = 0; j < record.memberCounts.size(); ++j) {
-    printCentreStep(steps, kMeans, static_cast<int>(j), &record.memberCounts[j]);
+    const int c = static_cast<int>(j);
+    const PointVector& centre = kMeans.cluster(c).centre;
+    const double* before = record.centresBefore.data() + j * static_cast<std::size_t>(centre.dimension);
+    if (record.centresBefore.empty() || !movedUnseen(centre, before)) {
+      printCentreStep(steps, kMeans, c, &record.memberCounts[j]);
+    } else {
+      printHiddenMoveStep(steps, kMeans, c, record.memberCounts[j], before);
+    }
   }
 }
 

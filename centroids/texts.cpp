@@ -25,4 +25,18 @@ const char kCoordinateTooLong[] =
 const char kClusterHeading[] = "---- 第{}个聚类 ----";
 const char kCentreLabel[] = "聚类中心：";
 
+const char kTablePoints[] = "Points: {} rows of {}, clustered into k = {}";
+const char kCoordinates[] = "Coordinates: {}";
+const char kStandardised[] = "; standardised (the report gives centres and members in the original units)";
+const char kLabelColumn[] = "Labels: column {}";
+const char kUnusedColumns[] = "Not used: {}";
+const char kLabelTable[] = "Labels per cluster (rows: cluster, columns: the values of {}; counts):";
+const char kClusterColumn[] = "cluster";
+
+const char kNoCoordinate[] = "{}: no numeric column to cluster on (the coordinates are the numeric columns)";
+const char kMissingCoordinate[] =
+    "{}: a missing value (?) in column {}; every coordinate is needed (--ignore leaves a column out)";
+const char kMoreClustersThanRows[] = "{}: {} clusters cannot be formed from {} rows";
+const char kSpreadOverflows[] = "{}: the values of column {} are too large to standardise";
+
 }  // namespace centroids::text

@@ -28,4 +28,20 @@ extern const char kCoordinateTooLong[];  // the same, {} the longest word read
 extern const char kClusterHeading[];  // {} the cluster's number from 1
 extern const char kCentreLabel[];
 
+// A table's run: what it clusters, before the report.
+extern const char kTablePoints[];    // {} rows, {} the file, {} k
+extern const char kCoordinates[];    // {} the column names
+extern const char kStandardised[];   // after kCoordinates
+extern const char kLabelColumn[];    // {} the column name
+extern const char kUnusedColumns[];  // {} the column names
+// After the report: the labels of each cluster's members, as CSV.
+extern const char kLabelTable[];  // {} the label column
+extern const char kClusterColumn[];
+
+// A table that cannot be clustered: each message is one line.
+extern const char kNoCoordinate[];          // {} the file
+extern const char kMissingCoordinate[];     // {} the file and line, {} the column
+extern const char kMoreClustersThanRows[];  // {} the file, {} k, {} n
+extern const char kSpreadOverflows[];       // {} the file, {} the column
+
 }  // namespace centroids::text

@@ -109,9 +109,13 @@ struct WindowedStep::Pass {
             static_cast<int>(std::max<std::size_t>(kChunkBlocks, (k + 4 * kLanes - 1) / (4 * kLanes)))),
         chunks(blocks / chunkBlocks + (blocks % chunkBlocks != 0 ? 1 : 0)),
         windows(chunks / kWindowChunks + (chunks % kWindowChunks != 0 ? 1 : 0)),
+        // The copies hold no more chunks than there are, nor a chunk more points than there are,
+        // and a second half only when a second window follows: at most twice the points.
+        windowSlots(std::min(kWindowChunks, chunks)),
+        halves(std::min(windows, 2)),
         startRow(paddedRow<int>(k + 1)),
         nextRow(paddedRow<std::size_t>(k)),
-        chunkValues(static_cast<std::size_t>(chunkBlocks) * kLanes * d),
+        chunkValues(static_cast<std::size_t>(std::min(chunkBlocks, blocks)) * kLanes * d),
         groups((d + kSumWidth - 1) / kSumWidth),
         tasks(k * groups) {}
 
@@ -125,6 +129,8 @@ struct WindowedStep::Pass {
   const int chunkBlocks;  // blocks in a chunk, the last one shorter
   const int chunks;
   const int windows;                           // of kWindowChunks chunks, the last one shorter
+  const int windowSlots;                       // chunks in a half of the copies
+  const int halves;                            // of the copies: 1 for a single window, else 2
   const std::size_t startRow;                  // the length of a chunk's row of where each cluster starts
   const std::size_t nextRow;                   // the length of a thread's row of next positions
   const std::size_t chunkValues;               // the length of a chunk's copies
@@ -137,15 +143,16 @@ struct WindowedStep::Pass {
     return w < 0 || progress[static_cast<std::size_t>(w)].tasksDone.load(std::memory_order_acquire) == tasks;
   }
   // The start of the half of the copies that window w uses, in slots.
-  static std::size_t halfOf(int w) { return static_cast<std::size_t>(w % 2) * kWindowChunks; }
+  std::size_t halfOf(int w) const { return static_cast<std::size_t>(w % 2 * windowSlots); }
 };
 
 bool WindowedStep::run(WorkerPool& pool, Kernel kernel, const ObservationTable& points,
                        std::span<const double* const> centres, Assignment& into) {
   Pass pass(kernel, points, centres, into);
   try {
-    chunkStarts.resize(2 * static_cast<std::size_t>(kWindowChunks) * pass.startRow);
-    byCluster.resize(2 * static_cast<std::size_t>(kWindowChunks) * pass.chunkValues);
+    const auto slots = static_cast<std::size_t>(pass.halves * pass.windowSlots);
+    chunkStarts.resize(slots * pass.startRow);
+    byCluster.resize(slots * pass.chunkValues);
     nextMember.resize(static_cast<std::size_t>(pool.size()) * pass.nextRow);
     pass.progress = std::make_unique<WindowProgress[]>(static_cast<std::size_t>(pass.windows) + 1);
   } catch (const std::bad_alloc&) {
@@ -198,7 +205,7 @@ void WindowedStep::assignWindow(const Pass& pass, int w, std::size_t* next) {
   waitUntil([&] { return pass.summed(w - 2); });
   for (int slot = window.nextChunk.fetch_add(1); slot < pass.slotsOf(w);
        slot = window.nextChunk.fetch_add(1)) {
-    assignChunk(pass, w * kWindowChunks + slot, Pass::halfOf(w) + static_cast<std::size_t>(slot), next);
+    assignChunk(pass, w * kWindowChunks + slot, pass.halfOf(w) + static_cast<std::size_t>(slot), next);
     window.chunksDone.fetch_add(1, std::memory_order_release);
   }
 }
@@ -235,7 +242,7 @@ void WindowedStep::assignChunk(const Pass& pass, int chunk, std::size_t slot, st
 // Adds the members of cluster task / groups in the copies of window w to the sums of coordinate
 // group task % groups, and, for the first group, to the cluster's count.
 void WindowedStep::sumTask(const Pass& pass, int w, std::size_t task) {
-  const std::size_t half = Pass::halfOf(w);
+  const std::size_t half = pass.halfOf(w);
   const CopiedMembers copies{chunkStarts.data() + half * pass.startRow, pass.startRow,
                              byCluster.data() + half * pass.chunkValues, pass.chunkValues, pass.d};
   const auto slots = static_cast<std::size_t>(pass.slotsOf(w));

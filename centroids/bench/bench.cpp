@@ -1,18 +1,23 @@
-// Times the three costs of a large run: reading observations.txt, the K-means passes, the report.
+// Times the three costs of a large run: reading observations.txt (or a CSV or ARFF table of the
+// points, clustered into 8 as the benchmark's are), the K-means passes, the report.
 //   centroids_bench FILE [scalar|sse2|avx] [THREADS]
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 #include "assignment_step.hpp"
 #include "common/number_format.hpp"
+#include "common/table.hpp"
 #include "k_means.hpp"
 #include "observation_file.hpp"
 #include "report.hpp"
+#include "table_observations.hpp"
 #include "worker_pool.hpp"
 
 namespace {
@@ -54,15 +59,26 @@ int main(int argc, char** argv) {
   }
   const char* kernelNames[] = {"scalar", "sse2", "avx"};
 
+  // observations.txt, or a table (.csv, .arff) read as the program reads it, its rows numbered in
+  // the report.
+  const std::string file = argv[1];
+  const bool table = file.ends_with(".csv") || file.ends_with(".arff");
   auto start = Clock::now();
-  const centroids::Observations observations = centroids::readObservations(in);
+  std::optional<centroids::Observations> observations;
+  std::optional<centroids::TableObservations> rows;
+  if (table) {
+    rows = centroids::readTableObservations(common::readTable(file, 1), {});
+    observations.emplace(centroids::Observations{8, std::move(rows->points)});
+  } else {
+    observations = centroids::readObservations(in);
+  }
   const double readSeconds = secondsSince(start);
-  const centroids::ObservationTable& points = observations.points;
+  const centroids::ObservationTable& points = observations->points;
 
   // The passes and the report as the program makes them.
   centroids::WorkerPool pool(argc == 4 ? std::max(1, std::atoi(argv[3])) : 1);
   centroids::AssignmentStep step(&pool, kernel);
-  centroids::KMeans kMeans(observations.clusterCount, points);
+  centroids::KMeans kMeans(observations->clusterCount, points);
   kMeans.initialise();
   start = Clock::now();
   kMeans.run(step);
@@ -71,11 +87,13 @@ int main(int argc, char** argv) {
   std::ostream sink(&discard);
   common::useDefaultNumberFormat(sink);
   start = Clock::now();
-  centroids::printReport(sink, kMeans, observations.clusterCount, points, &pool);
+  std::vector<const centroids::PointVector*> centres;
+  for (int j = 0; j < observations->clusterCount; ++j) centres.push_back(&kMeans.cluster(j).centre);
+  centroids::printReport(sink, kMeans, centres, centroids::MemberLines{points, table}, &pool);
   const double reportSeconds = secondsSince(start);
 
   std::cout << "points " << points.size() << ", dimension " << points.dimension() << ", clusters "
-            << observations.clusterCount << ", kernel " << kernelNames[static_cast<int>(kernel)]
+            << observations->clusterCount << ", kernel " << kernelNames[static_cast<int>(kernel)]
             << ", threads " << pool.size() << '\n'
             << "wall time\nread: " << readSeconds << " s\n"
             << "passes: " << kMeans.passes() << (kMeans.converged() ? " (converged)" : " (limit)") << " in "

@@ -2,7 +2,10 @@
 # Benchmark of centroids on a generated file of 1,000,000 points in 4 dimensions with k = 8: read,
 # pass and report times (centroids_bench; the passes with each kernel), then the whole program on
 # one thread, on two and on every core (median of 5 runs each, report sent to /dev/null), the
-# ratios, the peak memory, and a check that 1, 2, 3, 8 and all threads print the same bytes.
+# ratios, the peak memory, and a check that 1, 2, 3, 8 and all threads print the same bytes. Then
+# the same points as a CSV table (points.csv --k 8): its reading, the whole program against the
+# classic file, alternating, on one thread and on every core, its report checked against the
+# classic one (but for the heading and the row numbers) and on 1, 3 and all threads.
 #   centroids/bench/run.sh [BUILD_DIR]     default build/bench-centroids (Release)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -20,6 +23,10 @@ mkdir -p "$data"
 if [ ! -f "$data/observations.txt" ]; then
   echo "generating $data/observations.txt"
   python3 "$here/generate.py" 1000000 4 8 "$data/observations.txt"
+fi
+if [ ! -f "$data/points.csv" ]; then
+  echo "generating $data/points.csv"
+  python3 "$here/generate.py" 1000000 4 8 "$data/points.csv" csv
 fi
 cores=$(nproc)
 echo "file: $(du -h "$data/observations.txt" | cut -f1), cores: $cores"
@@ -62,6 +69,42 @@ for threads in 2 3 8 "$cores"; do
     echo "$threads threads: the same report as 1 thread"
   else
     echo "$threads threads: the report DIFFERS from 1 thread" >&2
+    exit 1
+  fi
+done
+
+# The CSV path: the same points through the table reader.
+echo "CSV table: $(du -h "$data/points.csv" | cut -f1)"
+"$build/centroids/centroids_bench" "$data/points.csv" avx "$cores" | grep '^read'
+# Alternating whole runs, classic file and table, so that both see the same load; the medians.
+alternate() {
+  local threads=$1 classic=() table=()
+  for _ in 1 2 3 4 5 6 7; do
+    classic+=("$(cd "$data" && { /usr/bin/time -f %e env SUITE_THREADS="$threads" "$program" >/dev/null; } 2>&1)")
+    table+=("$(cd "$data" && { /usr/bin/time -f %e env SUITE_THREADS="$threads" "$program" points.csv --k 8 \
+      >/dev/null; } 2>&1)")
+  done
+  local c t
+  c=$(printf '%s\n' "${classic[@]}" | sort -n | sed -n 4p)
+  t=$(printf '%s\n' "${table[@]}" | sort -n | sed -n 4p)
+  echo "$threads threads, median of 7: classic file $c s, CSV table $t s, ratio $(echo "scale=2; $t / $c" | bc)"
+}
+alternate 1
+alternate "$cores"
+echo "peak memory of the CSV path, $cores threads: $(cd "$data" && { /usr/bin/time -f %M "$program" points.csv --k 8 \
+  >/dev/null; } 2>&1) KB"
+(cd "$data" && "$program" points.csv --k 8 >"$build/table-report.txt")
+if tail -n +4 "$build/table-report.txt" | sed 's/^[0-9]*: //' | cmp -s - "$build/report-1.txt"; then
+  echo "CSV table: the classic report but for the heading and the row numbers"
+else
+  echo "CSV table: the report DIFFERS from the classic one" >&2
+  exit 1
+fi
+for threads in 1 3 "$cores"; do
+  if (cd "$data" && SUITE_THREADS=$threads "$program" points.csv --k 8 | cmp -s - "$build/table-report.txt"); then
+    echo "CSV table, $threads threads: the same report"
+  else
+    echo "CSV table, $threads threads: the report DIFFERS" >&2
     exit 1
   fi
 done

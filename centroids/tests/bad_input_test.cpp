@@ -1,6 +1,6 @@
 // Users' files of every kind of badness, run through the whole program as observations.txt: no
 // crash, no hang, status 0, the exact report or one-line message, and memory that grows with the
-// file, not with the counts it claims.
+// file, not with the counts it claims; the threaded steps' scratch grows with the points present.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -9,9 +9,12 @@
 #include <new>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "assignment_step.hpp"
 #include "common/testing/support.hpp"
 #include "observation_file.hpp"
+#include "point_vector.hpp"
 #include "run.hpp"
 
 // Heap accounting for this test program: every operator new is counted, so a row can check the
@@ -305,3 +308,57 @@ TEST(BadInput, ShortFilesWithHugeCountsStayUnderOneMebibyte) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first k points as the centres, and one assignment step of `threads` threads over `points`:
+// the heap's peak during the step, the step's own scratch and its result together.
+std::size_t stepHeapPeak(const centroids::ObservationTable& points, int k, int threads) {
+  std::vector<centroids::PointVector> start(static_cast<std::size_t>(k));
+  std::vector<const double*> centres;
+  for (int c = 0; c < k; ++c) {
+    points.copyPoint(c, start[static_cast<std::size_t>(c)]);
+    centres.push_back(start[static_cast<std::size_t>(c)].values.get());
+  }
+  centroids::WorkerPool pool(threads);
+  centroids::AssignmentStep step(&pool);
+  centroids::Assignment into;
+  const std::size_t before = bytesInUse.load();
+  peakBytesInUse.store(before);
+  step.run(points, centres, into);
+  return peakBytesInUse.load() - before;
+}
+
+}  // namespace
+
+TEST(ScratchMemory, FollowsThePointsPresentAndTheThreadsNeverTheWindowAlone) {
+  // Each schedule (one thread, the pipeline on 3, the windows on 12) on a few points of many
+  // coordinates, far fewer than a window of 128 chunks holds, and on as many clusters as points.
+  // The bound: the points' own storage (blocks of eight) six times over, for the result (a
+  // cluster and a count per point, k sums of d) and the copies and counts of the chunks, a row of
+  // k per thread, and 256 KiB. Before, 4 points of 3,000 coordinates took 6 GB on 12 threads.
+  const struct {
+    const char* what;
+    int n, d, k;
+  } cases[] = {
+      {"4 points in 3,000 dimensions", 4, 3000, 2},
+      {"20,000 points in one dimension, as many clusters", 20000, 1, 20000},
+      {"300,001 points in two dimensions, 8 clusters: three windows", 300001, 2, 8},
+  };
+  for (const auto& c : cases) {
+    centroids::ObservationTable points(c.d, c.n);
+    for (int i = 0; i < c.n; ++i) {
+      points.addPoint();
+      for (int j = 0; j < c.d; ++j) points.set(i, j, (i * 7 + j * 3) % 101);
+    }
+    const std::size_t pointBytes = static_cast<std::size_t>(points.blockCount()) *
+                                   centroids::ObservationTable::kLanes * c.d * sizeof(double);
+    for (const int threads : {1, 3, centroids::AssignmentStep::kWindowedThreads + 2}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", " << threads << " threads");
+      const std::size_t bound =
+          6 * pointBytes + static_cast<std::size_t>(threads) * (c.k + 64) * sizeof(double) + 256 * 1024;
+      const std::size_t peak = stepHeapPeak(points, c.k, threads);
+      EXPECT_LE(peak, bound) << "heap peak " << peak << ", the points " << pointBytes;
+    }
+  }
+}

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <iomanip>
 #include <sstream>
 #include <string>
@@ -57,18 +58,50 @@ TEST(PrintMembersOnThreads, WritesWhatPrintMembersWrites) {
     for (int i = points.size() - 1; i >= 0; --i) {
       if (i % 3 != 0) members.push_back(i);
     }
-    std::ostringstream plain;
-    common::useDefaultNumberFormat(plain);
-    centroids::printMembers(plain, members, points);
-    for (const int threads : {2, 3}) {
-      SCOPED_TRACE(testing::Message() << "dimension " << d << ", " << threads << " threads");
-      WorkerPool pool(threads);
-      std::ostringstream out;
-      common::useDefaultNumberFormat(out);
-      ASSERT_TRUE(centroids::printsMembersOnThreads(out, members.size(), pool));
-      centroids::printMembersOnThreads(out, members, points, pool);
-      EXPECT_EQ(out.str(), plain.str());
+    // Each point's label: one of three, by its number.
+    centroids::RowLabels labels{"kind", {"a", "b c", "d"}, {}};
+    for (int i = 0; i < points.size(); ++i) labels.rows.push_back(static_cast<std::uint32_t>(i % 3));
+    const centroids::MemberLines styles[] = {{points}, {points, true}, {points, true, &labels}};
+    for (const centroids::MemberLines& lines : styles) {
+      std::ostringstream plain;
+      common::useDefaultNumberFormat(plain);
+      centroids::printMembers(plain, members, lines);
+      for (const int threads : {2, 3}) {
+        SCOPED_TRACE(testing::Message() << "dimension " << d << ", " << threads << " threads, "
+                                        << (lines.numbered ? "numbered" : "bare")
+                                        << (lines.labels != nullptr ? ", labelled" : ""));
+        WorkerPool pool(threads);
+        std::ostringstream out;
+        common::useDefaultNumberFormat(out);
+        ASSERT_TRUE(centroids::printsMembersOnThreads(out, members.size(), pool));
+        centroids::printMembersOnThreads(out, members, lines, pool);
+        EXPECT_EQ(out.str(), plain.str());
+      }
     }
+  }
+}
+
+TEST(PrintMembers, WritesTheRowNumberBeforeTheCoordinatesAndTheLabelAfterThem) {
+  const ObservationTable points = makeTable(2, {{0, 0.5}, {1e6, -2.5}, {3, 4}});
+  const centroids::RowLabels labels{"kind", {"red", "dark blue"}, {0, 1, 0}};
+  const std::vector<int> members = {0, 2, 1};
+  const struct {
+    const char* what;
+    centroids::MemberLines lines;
+    const char* expected;
+  } cases[] = {
+      {"bare, as the classic report", {points}, "0,0.5\n3,4\n1e+006,-2.5\n"},
+      {"numbered from 1", {points, true}, "1: 0,0.5\n3: 3,4\n2: 1e+006,-2.5\n"},
+      {"numbered and labelled",
+       {points, true, &labels},
+       "1: 0,0.5 red\n3: 3,4 red\n2: 1e+006,-2.5 dark blue\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ostringstream out;
+    common::useDefaultNumberFormat(out);
+    centroids::printMembers(out, members, c.lines);
+    EXPECT_EQ(out.str(), c.expected);
   }
 }
 

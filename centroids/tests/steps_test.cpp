@@ -47,9 +47,14 @@ TEST(Steps, ShowEveryPassOfTheWorkedExample) {
       "|   centre 1: 0,0\n"
       "|   centre 2: 0,1\n"
       "| pass 1: 4 points changed cluster; sum of squared distances 381\n"
+      "|   point 1 joined cluster 1\n"
+      "|   point 2 joined cluster 2\n"
+      "|   point 3 joined cluster 2\n"
+      "|   point 4 joined cluster 2\n"
       "|   centre 1: 0,0 (1 member)\n"
       "|   centre 2: 6.66667,7.33333 (3 members)\n"
       "| pass 2: 1 point changed cluster; sum of squared distances 43.7778\n"
+      "|   point 2 moved from cluster 2 to 1\n"
       "|   centre 1: 0,0.5 (2 members)\n"
       "|   centre 2: 10,10.5 (2 members)\n"
       "| pass 3: 0 points changed cluster; sum of squared distances 1\n"
@@ -72,9 +77,14 @@ TEST(Steps, ShowAClusterThatKeepsItsCentreWithoutMembers) {
       "|   centre 1: 5\n"
       "|   centre 2: 5\n"
       "| pass 1: 3 points changed cluster; sum of squared distances 25\n"
+      "|   point 1 joined cluster 1\n"
+      "|   point 2 joined cluster 1\n"
+      "|   point 3 joined cluster 1\n"
       "|   centre 1: 3.33333 (3 members)\n"
       "|   centre 2: 5 (no members: kept)\n"
       "| pass 2: 2 points changed cluster; sum of squared distances 11.1111\n"
+      "|   point 1 moved from cluster 1 to 2\n"
+      "|   point 2 moved from cluster 1 to 2\n"
       "|   centre 1: 0 (1 member)\n"
       "|   centre 2: 5 (2 members)\n"
       "| pass 3: 0 points changed cluster; sum of squared distances 0\n"
@@ -84,6 +94,53 @@ TEST(Steps, ShowAClusterThatKeepsItsCentreWithoutMembers) {
       "---- 第1个聚类 ----\n聚类中心：0\n0\n\n"
       "---- 第2个聚类 ----\n聚类中心：5\n5\n5\n\n";
   EXPECT_EQ(clusterText("3 1 2 5 5 0", true), expected);
+}
+
+TEST(Steps, ShowACentreThatMovedThoughItPrintsAsBeforeWithSeventeenDigits) {
+  // Points 0, 8 and 8 + 2^-20 (8.00000095367431640625, printed 8), centres 0 and 8. Pass 1: the
+  // third point is 2^-40 from 8, so the second centre becomes 8 + 2^-21 = 8.000000476837158203125,
+  // 8.0000004768371582 to 17 digits and 8 to six: it moved, and pass 2 is needed. The sum of pass 1
+  // is 2^-40 = 9.09495e-13; pass 2 finds each of the two at 2^-42 from it: 2^-41 = 4.54747e-13.
+  const char* expected =
+      "| start: centre j is observation j, for j = 1 to 2\n"
+      "|   centre 1: 0\n"
+      "|   centre 2: 8\n"
+      "| pass 1: 3 points changed cluster; sum of squared distances 9.09495e-013\n"
+      "|   point 1 joined cluster 1\n"
+      "|   point 2 joined cluster 2\n"
+      "|   point 3 joined cluster 2\n"
+      "|   centre 1: 0 (1 member)\n"
+      "|   centre 2: 8.0000004768371582 (2 members; moved from 8, the same to six digits)\n"
+      "| pass 2: 0 points changed cluster; sum of squared distances 4.54747e-013\n"
+      "|   centre 1: 0 (1 member)\n"
+      "|   centre 2: 8 (2 members)\n"
+      "| no centre moved in pass 2: done\n"
+      "---- 第1个聚类 ----\n聚类中心：0\n0\n\n"
+      "---- 第2个聚类 ----\n聚类中心：8\n8\n8\n\n";
+  EXPECT_EQ(clusterText("3 1 2 0 8 8.00000095367431640625", true), expected);
+}
+
+TEST(Steps, NameThePointsThatChangedClusterOnlyForUpToFiftyPoints) {
+  // n points 0, 1, ..., n - 1 and k = 2: centres 0 and 1. Pass 1 gives point 1 (0) to cluster 1
+  // and every other point to cluster 2; the second centre moves to n / 2 and so on. With 50
+  // points each of them is named in pass 1; with 51 only their count is given.
+  for (const int n : {50, 51}) {
+    SCOPED_TRACE(n);
+    std::string file = std::to_string(n) + " 1 2";
+    for (int i = 0; i < n; ++i) file += ' ' + std::to_string(i);
+    const std::string steps = clusterText(file, true);
+    const std::string passOne = "| pass 1: " + std::to_string(n) + " points changed cluster;";
+    EXPECT_NE(steps.find(passOne), std::string::npos) << steps;
+    const std::size_t joined = steps.find("joined");
+    if (n <= 50) {
+      EXPECT_NE(steps.find("|   point 1 joined cluster 1\n|   point 2 joined cluster 2\n"),
+                std::string::npos);
+      EXPECT_NE(steps.find("|   point 50 joined cluster 2\n|   centre 1: 0 (1 member)\n"), std::string::npos);
+    } else {
+      EXPECT_EQ(joined, std::string::npos);
+      EXPECT_EQ(steps.find("moved from"), std::string::npos);
+    }
+  }
 }
 
 TEST(Steps, LeaveThePlainRunWhenTheirLinesAreRemoved) {
