@@ -6,6 +6,21 @@
 
 namespace plots {
 
+namespace {
+
+// A member line's coordinates: the classic "4.8,3.4", or a table run's "12: 4.8,3.4 setosa" with
+// its row number before them and its label after them.
+std::string_view coordinatesOf(std::string_view line) {
+  const std::size_t colon = line.find(": ");
+  if (colon != std::string_view::npos && colon > 0 &&
+      line.substr(0, colon).find_first_not_of("0123456789") == std::string_view::npos) {
+    line.remove_prefix(colon + 2);
+  }
+  return line.substr(0, line.find(' '));
+}
+
+}  // namespace
+
 std::vector<ClusterBlock> readCentroidsReport(std::string_view bytes) {
   const std::string text = consoleText(bytes);
   std::vector<ClusterBlock> blocks;
@@ -19,7 +34,8 @@ std::vector<ClusterBlock> readCentroidsReport(std::string_view bytes) {
       parseNumbers(line, ",", blocks.back().centre);
     } else if (inBlock && !line.empty()) {
       std::vector<double> point;
-      if (parseNumbers(line, ",", point) && !point.empty()) blocks.back().members.push_back(point);
+      if (parseNumbers(coordinatesOf(line), ",", point) && !point.empty())
+        blocks.back().members.push_back(point);
     } else {
       inBlock = false;
     }

@@ -25,6 +25,16 @@ TEST(ReadCentroidsReport, ReadsCentresAndMembersFromTheGbkReport) {
   EXPECT_TRUE(readCentroidsReport("open observations.txt is fail!\n").empty());
 }
 
+// A table run numbers its members by row and may follow each with its label.
+TEST(ReadCentroidsReport, ReadsATableRunsMemberLines) {
+  const std::string report = common::testing::utf8ToGbk(
+      "Points: 3 rows of t.csv, clustered into k = 1\nCoordinates: x, y\n\n"
+      "---- 第1个聚类 ----\n聚类中心：1,2\n1: 0,1 rose\n12: 2,3 ice cream\n3: 1,2\n\ncluster,rose\n1,1\n");
+  const auto blocks = readCentroidsReport(report);
+  ASSERT_EQ(blocks.size(), 1u);
+  EXPECT_EQ(blocks[0].members, (std::vector<std::vector<double>>{{0, 1}, {2, 3}, {1, 2}}));
+}
+
 TEST(BetweenShares, TellsTheCoordinatesThatSeparateTheClusters) {
   // Two clusters of two points. Coordinate 1: members 0, 2 and 10, 12, means 1 and 11, overall 6:
   // between 2 x 25 + 2 x 25 = 100 of a total 36 + 16 + 16 + 36 = 104. Coordinate 2: members 0, 4
