@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "common/number_format.hpp"
+#include "common/near_tie.hpp"
 #include "common/text_template.hpp"
 #include "member_lines.hpp"
 #include "texts.hpp"
@@ -38,8 +38,7 @@ std::string pointText(const double* values, int d, int digits) {
   std::string text;
   for (int j = 0; j < d; ++j) {
     if (j > 0) text += ',';
-    char number[common::kGeneralBytes];
-    text.append(number, common::formatGeneral(values[j], digits, number, number + sizeof number));
+    text += common::significantDigits(values[j], digits);
   }
   return text;
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/near_tie.hpp"
 #include "common/number_format.hpp"
-#include "near_tie.hpp"
 
 namespace gainratio {
 namespace {
@@ -95,7 +95,7 @@ void showChoice(const TreeView& view, const TreeNode& node, const std::vector<do
     if (a == chosen || node.onPath[static_cast<std::size_t>(a)]) continue;
     const double ratio = ratios[static_cast<std::size_t>(a)];
     if (ratio == best && a > chosen) tie = true;
-    if (ratio != best && byRatio && printAlike(ratio, best)) nearTies.push_back(a);
+    if (ratio != best && byRatio && common::printAlike(ratio, best)) nearTies.push_back(a);
   }
   std::ostream& choice = view.steps.line();
   choice << "  split on " << nameOf(chosen);
@@ -111,9 +111,10 @@ void showChoice(const TreeView& view, const TreeNode& node, const std::vector<do
   choice << '\n';
   for (int a : nearTies) {
     const double ratio = ratios[static_cast<std::size_t>(a)];
-    view.steps.line() << "  near tie: " << nameOf(chosen) << ' ' << fullDigits(best) << " against "
-                      << nameOf(a) << ' ' << fullDigits(ratio) << ", equal to six digits; the larger by "
-                      << ulpDistance(best, ratio) << " ulp wins\n";
+    view.steps.line() << "  near tie: " << nameOf(chosen) << ' ' << common::fullDigits(best) << " against "
+                      << nameOf(a) << ' ' << common::fullDigits(ratio)
+                      << ", equal to six digits; the larger by " << common::ulpDistance(best, ratio)
+                      << " ulp wins\n";
   }
 }
 

@@ -5,7 +5,7 @@
 #include <locale>
 #include <sstream>
 
-#include "common/number_format.hpp"
+#include "common/near_tie.hpp"
 
 namespace infogain {
 
@@ -14,12 +14,6 @@ namespace {
 constexpr int kDecimals = 6;
 constexpr int kFirstExtraDigits = 7;  // significant digits tried first for a near tie
 constexpr int kAllDigits = 17;        // enough to tell any two doubles apart
-
-// The suite's general notation (%.*g, three-digit exponents) with `digits` significant digits.
-std::string significant(double value, int digits) {
-  char text[common::kGeneralBytes];
-  return std::string(text, common::formatGeneral(value, digits, text, text + sizeof text));
-}
 
 }  // namespace
 
@@ -38,7 +32,7 @@ std::string shareOf(std::size_t part, std::size_t whole) {
 std::optional<TwoFigures> toldApart(double first, double second) {
   if (first == second || sixDecimals(first) != sixDecimals(second)) return std::nullopt;
   for (int digits = kFirstExtraDigits;; ++digits) {
-    TwoFigures figures{significant(first, digits), significant(second, digits)};
+    TwoFigures figures{common::significantDigits(first, digits), common::significantDigits(second, digits)};
     if (figures.first != figures.second || digits == kAllDigits) return figures;
   }
 }

@@ -1,21 +1,14 @@
 // Writing a product's factors as fractions, and telling apart products that print alike.
 #include "product_steps.hpp"
 
-#include <bit>
 #include <ostream>
 
+#include "common/near_tie.hpp"
 #include "common/number_format.hpp"
 
 namespace probtally {
 
 namespace {
-
-/// The value as the report prints it with `precision` significant digits.
-std::string formatted(double value, int precision) {
-  char text[common::kGeneralBytes];
-  const char* end = common::formatGeneral(value, precision, text, text + sizeof text);
-  return end ? std::string(text, static_cast<std::size_t>(end - text)) : std::string();
-}
 
 /// The factor as it enters the product line: its fraction, or 0 for 0/0.
 std::string productTerm(const StepFactor& factor) {
@@ -78,17 +71,11 @@ void showProduct(const common::Steps& steps, std::string_view classValue,
   line << " = " << product << '\n';
 }
 
-std::uint64_t ulpsBetween(double smaller, double larger) {
-  // Not negative and finite: the bit patterns order as the values do, one step per double.
-  return std::bit_cast<std::uint64_t>(larger) - std::bit_cast<std::uint64_t>(smaller);
-}
-
 std::string nearTieNote(double chosen, std::string_view otherClass, double other) {
-  if (chosen == other || formatted(chosen, 6) != formatted(other, 6)) return {};
-  const bool chosenLarger = chosen > other;
-  const std::uint64_t ulps = chosenLarger ? ulpsBetween(other, chosen) : ulpsBetween(chosen, other);
-  return "equal to six digits to " + std::string(otherClass) + "'s: " + formatted(chosen, 17) + " against " +
-         formatted(other, 17) + ", the larger by " + std::to_string(ulps) + " ulp wins";
+  if (chosen == other || !common::printAlike(chosen, other)) return {};
+  return "equal to six digits to " + std::string(otherClass) + "'s: " + common::fullDigits(chosen) +
+         " against " + common::fullDigits(other) + ", the larger by " +
+         std::to_string(common::ulpDistance(chosen, other)) + " ulp wins";
 }
 
 void showChoice(const common::Steps& steps, const std::vector<std::string_view>& classValues,

@@ -46,10 +46,6 @@ StepFactor plainFactor(std::string_view key, std::uint64_t numerator, std::uint6
 void showProduct(const common::Steps& steps, std::string_view classValue,
                  const std::vector<StepFactor>& factors, double product);
 
-/// The number of doubles from `smaller` up to `larger`, both finite and not negative: 1 for
-/// neighbours.
-std::uint64_t ulpsBetween(double smaller, double larger);
-
 /// "" when `chosen` and `other` differ at six significant digits or are equal; else the note that
 /// tells them apart: "equal to six digits to b's: 0.20000000000000001 against
 /// 0.19999999999999998, the larger by 1 ulp wins".

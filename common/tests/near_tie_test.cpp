@@ -1,12 +1,12 @@
 // Near ties: which figures print alike at six digits, their 17 digits, and their distance in ulps.
-#include "near_tie.hpp"
+#include "common/near_tie.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-namespace gainratio {
+namespace common {
 namespace {
 
 TEST(NearTie, FiguresPrintAlikeWhenTheirSixDigitsAgree) {
@@ -59,4 +59,4 @@ TEST(NearTie, UlpDistanceCountsTheDoublesBetween) {
 }
 
 }  // namespace
-}  // namespace gainratio
+}  // namespace common

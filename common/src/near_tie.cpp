@@ -1,17 +1,12 @@
 // Near ties: the six-digit comparison, the 17-digit form and the distance in units in the last place.
-#include "near_tie.hpp"
+#include "common/near_tie.hpp"
 
 #include <bit>
 
 #include "common/number_format.hpp"
 
-namespace gainratio {
+namespace common {
 namespace {
-
-std::string digits(double value, int precision) {
-  char text[common::kGeneralBytes];
-  return std::string(text, common::formatGeneral(value, precision, text, text + sizeof text));
-}
 
 // The doubles in ascending order as integers: the bits of a positive double count up with it, those
 // of a negative one count down, so negatives are mirrored below zero (-0 and +0 both become 0).
@@ -22,9 +17,14 @@ std::int64_t orderedBits(double value) {
 
 }  // namespace
 
-bool printAlike(double a, double b) { return digits(a, 6) == digits(b, 6); }
+std::string significantDigits(double value, int digits) {
+  char text[kGeneralBytes];
+  return std::string(text, formatGeneral(value, digits, text, text + sizeof text));
+}
 
-std::string fullDigits(double value) { return digits(value, 17); }
+bool printAlike(double a, double b) { return significantDigits(a, 6) == significantDigits(b, 6); }
+
+std::string fullDigits(double value) { return significantDigits(value, 17); }
 
 std::uint64_t ulpDistance(double a, double b) {
   const std::int64_t x = orderedBits(a);
@@ -33,4 +33,4 @@ std::uint64_t ulpDistance(double a, double b) {
                : static_cast<std::uint64_t>(y) - static_cast<std::uint64_t>(x);
 }
 
-}  // namespace gainratio
+}  // namespace common
