@@ -13,6 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return -1;
   const unsigned choice = data[0];
   common::setTextMode((choice & 2) != 0 ? common::TextMode::kUtf8 : common::TextMode::kGbk);
+  static fuzz::Sink notes;  // the note on a file that reads both ways
+  common::setFileErrorStream(&notes);
   const std::string bytes(fuzz::bytes(data + 1, size - 1));
   try {
     const common::Table table = common::parseTable(bytes, (choice & 1) != 0 ? "fuzz.arff" : "fuzz.csv");
