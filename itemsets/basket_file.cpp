@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "common/encoding.hpp"
+#include "common/files.hpp"
 #include "common/run_state.hpp"
 #include "common/table.hpp"
 #include "common/text_mode.hpp"
@@ -38,57 +39,23 @@ bool equalsIgnoringCase(std::string_view text, std::string_view lower) {
 // The blanks around and between items: the white space that separates the dialogue's words.
 bool isBlank(char c) { return separatesWords(c); }
 
-// Whether a file whose bytes start with `bytes` (all of them when `complete`) is ARFF: by its
-// name, or by its first line that is neither blank nor a comment. Nothing when that line has not
-// come yet.
+// Whether a file whose bytes start with `bytes` (all of them when `complete`) is ARFF, as the table
+// reader tells; nothing when its first line that says anything has not come yet.
 std::optional<bool> isArff(std::string_view bytes, std::string_view name, bool complete) {
-  if (name.size() >= 5 && equalsIgnoringCase(name.substr(name.size() - 5), ".arff")) return true;
-  if (bytes.starts_with(common::kUtf8ByteOrderMark)) bytes.remove_prefix(common::kUtf8ByteOrderMark.size());
-  for (std::size_t at = 0; at < bytes.size();) {
-    const std::size_t found = bytes.find('\n', at);
-    if (found == std::string_view::npos && !complete) return std::nullopt;
-    const std::size_t end = std::min(found, bytes.size());
-    std::string_view line = bytes.substr(at, end - at);
-    at = end + 1;
-    while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
-    if (line.empty() || line.front() == '%') continue;
-    return line.size() >= 9 && equalsIgnoringCase(line.substr(0, 9), "@relation") &&
-           (line.size() == 9 || isBlank(line[9]));
-  }
-  if (!complete) return std::nullopt;
-  return false;
+  const std::optional<common::TableFormat> format = common::tableFormat(bytes, name, complete);
+  if (!format) return std::nullopt;
+  return *format == common::TableFormat::kArff;
 }
 
-// Whether bytes without a byte-order mark are taken as they are: GBK mode does so, as common does
-// with its data files, without a look at them.
-bool takenAsTheyAre() {
-  return common::textMode() == common::TextMode::kGbk &&
-         common::runState().input != common::InputCharset::kUtf8;
-}
-
-// `bytes` as the programs' GBK text, decided as common decides a data file's; a character GBK
-// cannot hold refuses the file, which is read whole or not at all.
+// `bytes` as the programs' GBK text, taken as common takes a data file; a character GBK cannot hold
+// refuses the file, which is read whole or not at all.
 std::string toGbk(std::string bytes, std::string_view name) {
-  const bool marked = std::string_view(bytes).starts_with(common::kUtf8ByteOrderMark);
-  if (marked) bytes.erase(0, common::kUtf8ByteOrderMark.size());
-  if (!marked && takenAsTheyAre()) return bytes;
-  const common::CharsetChoice choice =
-      marked ? common::CharsetChoice{common::TextCharset::kUtf8, false}
-             : common::chooseDataCharset(bytes, common::textMode(), common::runState().input);
-  if (choice.alike) {
-    std::ostream& err = common::fileErrorStream();
-    if (!common::programName().empty()) err << common::programName() << ": ";
-    err << common::alikeNote(name, choice.charset) << '\n';
-    err.flush();
+  common::DataText data = common::dataFileText(std::move(bytes), name);
+  if (data.cut) {
+    throw common::TableError(std::string(name) + ", line " + std::to_string(data.cut->line) + ": " +
+                             common::codePointName(data.cut->code) + " is a character GBK cannot hold");
   }
-  if (choice.charset != common::TextCharset::kUtf8) return bytes;
-  std::string gbk;
-  gbk.reserve(bytes.size() + kPadding);
-  if (const std::optional<common::TextCut> cut = common::utf8LinesToGbk(bytes, gbk)) {
-    throw common::TableError(std::string(name) + ", line " + std::to_string(cut->line) + ": " +
-                             common::codePointName(cut->code) + " is a character GBK cannot hold");
-  }
-  return gbk;
+  return std::move(data.text);
 }
 
 // The first eight bytes at `p` as one number, the first byte lowest.
@@ -290,10 +257,7 @@ void readArffBaskets(std::string bytes, std::string_view name, TransactionTable&
 
 }  // namespace
 
-std::string basketFileName(const std::filesystem::path& path) {
-  const std::u8string name = path.u8string();
-  return common::toGbkText(std::string(name.begin(), name.end()));
-}
+std::string basketFileName(const std::filesystem::path& path) { return common::pathText(path); }
 
 void parseBaskets(std::string bytes, std::string_view name, TransactionTable& baskets) {
   if (bytes.size() > kLargestFile) throw common::TableError(std::string(name) + ": larger than 2 GiB");
@@ -351,7 +315,8 @@ void readBaskets(const std::filesystem::path& path, TransactionTable& baskets) {
   bool more = fill(piece, held);
   const std::string_view start(piece.data(), held);
   const std::optional<bool> arff = isArff(start, name, !more);
-  if (!takenAsTheyAre() || start.starts_with(common::kUtf8ByteOrderMark) || arff != false) {
+  if (!common::takesDataAsGbk(common::textMode(), common::runState().input) ||
+      start.starts_with(common::kUtf8ByteOrderMark) || arff != false) {
     std::string bytes(piece.data(), held);
     while (more) {
       bytes.resize(std::max<std::size_t>(bytes.size() * 2, kPiece) + kPadding);

@@ -21,18 +21,27 @@ namespace common {
 
 namespace {
 
-// "<program>: <what> <file>: <reason>", the file named in the programs' own (GBK) text.
-void reportFile(std::string_view what, const std::filesystem::path& path, const std::string& reason) {
+// "<program>: <message>" on the file-error stream.
+void reportOnFile(const std::string& message) {
   std::ostream& err = fileErrorStream();
   if (!programName().empty()) err << programName() << ": ";
-  const std::u8string name = path.u8string();
-  err << what << ' ' << toGbkText(std::string(name.begin(), name.end())) << ": " << reason << '\n';
+  err << message << '\n';
   err.flush();
+}
+
+// "<program>: <what> <file>: <reason>", the file named in the programs' own (GBK) text.
+void reportFile(std::string_view what, const std::filesystem::path& path, const std::string& reason) {
+  reportOnFile(std::string(what) + ' ' + pathText(path) + ": " + reason);
 }
 
 std::string reason(int error, const char* otherwise) { return error != 0 ? std::strerror(error) : otherwise; }
 
 }  // namespace
+
+std::string pathText(const std::filesystem::path& path) {
+  const std::u8string name = path.u8string();
+  return toGbkText(std::string(name.begin(), name.end()));
+}
 
 std::filesystem::path dataPath(std::initializer_list<std::u8string_view> parts) {
   return dataPath(std::filesystem::path(), parts);
@@ -170,14 +179,43 @@ void readUpTo(std::filebuf& file, std::string& text, std::size_t size) {
   }
 }
 
-void readAll(std::filebuf& file, std::string& text) {
-  for (std::size_t size = std::max<std::size_t>(text.size() * 2, 1 << 16);; size *= 2) {
-    readUpTo(file, text, size);
-    if (text.size() < size) return;
+}  // namespace
+
+bool readRest(std::filebuf& file, std::string& bytes, std::size_t expected, std::size_t spare) {
+  constexpr std::size_t kPiece = 1 << 16;
+  // Room for what is expected and the read that finds the end, so a regular file needs no copy.
+  bytes.reserve(bytes.size() + expected + kPiece + spare);
+  for (;;) {
+    const std::size_t have = bytes.size();
+    bytes.resize(std::max(have + kPiece, bytes.capacity() - spare));
+    std::streamsize got = 0;
+    try {
+      got = file.sgetn(bytes.data() + have, static_cast<std::streamsize>(bytes.size() - have));
+    } catch (const std::exception&) {
+      bytes.resize(have);
+      return false;
+    }
+    bytes.resize(have + static_cast<std::size_t>(std::max<std::streamsize>(got, 0)));
+    if (got <= 0) return true;
   }
 }
 
-}  // namespace
+DataText dataFileText(std::string bytes, std::string_view fileName) {
+  DataText data;
+  const bool marked = std::string_view(bytes).starts_with(kUtf8ByteOrderMark);
+  if (marked) bytes.erase(0, kUtf8ByteOrderMark.size());
+  const RunState& run = runState();
+  const CharsetChoice choice =
+      marked ? CharsetChoice{TextCharset::kUtf8, false} : chooseDataCharset(bytes, run.mode, run.input);
+  if (choice.alike) reportOnFile(alikeNote(fileName, choice.charset));
+  if (choice.charset != TextCharset::kUtf8) {
+    data.text = std::move(bytes);
+    return data;
+  }
+  data.text.reserve(bytes.size());
+  data.cut = utf8LinesToGbk(bytes, data.text, &data.notUtf8);
+  return data;
+}
 
 struct InputFile::State {
   std::filebuf file;
@@ -224,34 +262,20 @@ InputFile InputFile::open(const std::filesystem::path& path, std::ios::openmode 
   // mode (or SUITE_INPUT) decides on the whole file (chooseDataCharset).
   std::string text;
   readUpTo(state->file, text, kUtf8ByteOrderMark.size());
-  const bool marked = std::string_view(text).starts_with(kUtf8ByteOrderMark);
-  if (marked) text.erase(0, kUtf8ByteOrderMark.size());
-  const RunState& run = runState();
-  if (!marked && run.mode == TextMode::kGbk && run.input != InputCharset::kUtf8) {
-    state->buffer.start(std::move(text), &state->file);
+  if (!std::string_view(text).starts_with(kUtf8ByteOrderMark) &&
+      takesDataAsGbk(runState().mode, runState().input)) {
+    state->buffer.start(std::move(text), &state->file);  // its GBK bytes as they come
     return InputFile(std::move(state));
   }
-  readAll(state->file, text);
-  CharsetChoice choice{TextCharset::kUtf8, false};
-  if (!marked) choice = chooseDataCharset(text, run.mode, run.input);
-  if (choice.alike) {
-    std::ostream& err = fileErrorStream();
-    if (!programName().empty()) err << programName() << ": ";
-    const std::u8string name = path.u8string();
-    err << alikeNote(toGbkText(std::string(name.begin(), name.end())), choice.charset) << '\n';
-    err.flush();
+  readRest(state->file, text);  // a read that fails ends the file there
+  DataText data = dataFileText(std::move(text), pathText(path));
+  if (data.cut) {
+    runState().inputCut = true;
+    reportFile("cannot read", path,
+               "line " + std::to_string(data.cut->line) + " holds " + codePointName(data.cut->code) +
+                   ", a character GBK cannot hold; the file is read up to the line before it");
   }
-  if (choice.charset == TextCharset::kUtf8) {
-    std::string gbk;
-    if (const std::optional<TextCut> cut = utf8LinesToGbk(text, gbk)) {
-      runState().inputCut = true;
-      reportFile("cannot read", path,
-                 "line " + std::to_string(cut->line) + " holds " + codePointName(cut->code) +
-                     ", a character GBK cannot hold; the file is read up to the line before it");
-    }
-    text.swap(gbk);
-  }
-  state->buffer.start(std::move(text), nullptr);
+  state->buffer.start(std::move(data.text), nullptr);
   return InputFile(std::move(state));
 }
 

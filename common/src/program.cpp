@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "common/encoding.hpp"
+#include "common/files.hpp"
 #include "common/run_state.hpp"
 #include "common/text_mode.hpp"
 #include "common/text_template.hpp"
@@ -182,21 +183,16 @@ namespace {
 
 // The path of the running program, for the samples installed beside it.
 std::filesystem::path runningProgram() {
-  std::error_code error;
 #ifdef _WIN32
   wchar_t name[4096];
   const DWORD length = GetModuleFileNameW(nullptr, name, 4096);
   if (length > 0 && length < 4096) return std::filesystem::path(std::wstring(name, length));
   return {};
 #else
+  std::error_code error;
   std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
   return error ? std::filesystem::path() : self;
 #endif
-}
-
-std::string shownPath(const std::filesystem::path& path) {
-  const std::u8string name = path.u8string();
-  return toGbkText(std::string(name.begin(), name.end()));
 }
 
 }  // namespace
@@ -226,7 +222,7 @@ std::string helpText(const ProgramInfo& info) {
   if (!details.empty() && !details.ends_with('\n')) details += '\n';
   if (!info.samples.empty()) {
     const std::optional<std::filesystem::path> folder = samplesFolder(info.samples);
-    const std::string shown = folder ? shownPath(*folder) : std::string(info.samples) + "/samples";
+    const std::string shown = folder ? pathText(*folder) : std::string(info.samples) + "/samples";
     constexpr std::string_view kField = "{samples}";
     for (std::size_t at = findText(details, kField); at < details.size();
          at = findText(details, kField, at)) {

@@ -16,6 +16,7 @@
 #include <random>
 
 #include "common/encoding.hpp"
+#include "common/files.hpp"
 #include "common/run_state.hpp"
 #include "common/text_mode.hpp"
 
@@ -41,41 +42,19 @@ bool equalsIgnoringCase(std::string_view text, std::string_view lower) {
          std::equal(text.begin(), text.end(), lower.begin(), [](char a, char b) { return lowered(a) == b; });
 }
 
-std::uint64_t lineAt(std::string_view text, std::size_t offset) {
-  return 1 + static_cast<std::uint64_t>(std::count(text.begin(), text.begin() + offset, '\n'));
-}
-
-// A name for messages: as given, in the programs' GBK text.
-std::string messageName(const std::filesystem::path& path) {
-  const std::u8string name = path.u8string();
-  return toGbkText(std::string(name.begin(), name.end()));
-}
-
-// `bytes` as the programs' GBK text, as the text layer takes a data file (chooseDataCharset); a
-// character GBK cannot hold refuses the table, which is read whole or not at all.
+// `bytes` as the programs' GBK text, as the text layer takes a data file (dataFileText); a character
+// GBK cannot hold, or UTF-8 text that is no UTF-8, refuses the table, which is read whole or not at
+// all.
 std::string toGbk(std::string bytes, std::string_view name) {
-  const bool marked = std::string_view(bytes).starts_with(kUtf8ByteOrderMark);
-  if (marked) bytes.erase(0, kUtf8ByteOrderMark.size());
-  const CharsetChoice choice = marked ? CharsetChoice{TextCharset::kUtf8, false}
-                                      : chooseDataCharset(bytes, textMode(), runState().input);
-  if (choice.alike) {
-    std::ostream& err = fileErrorStream();
-    if (!programName().empty()) err << programName() << ": ";
-    err << alikeNote(name, choice.charset) << '\n';
-    err.flush();
-  }
-  if (choice.charset != TextCharset::kUtf8) return bytes;
-  Utf8ToGbk converter;
-  std::string gbk;
-  gbk.reserve(bytes.size());
-  const Utf8ToGbk::Result result = converter.convert(bytes, gbk, true);
-  const std::string where = std::string(name) + ", line " + std::to_string(lineAt(bytes, result.used)) + ": ";
-  if (result.unsupported) {
-    throw TableError(where + codePointName(*result.unsupported) + " is a character GBK cannot hold");
-  }
-  if (result.used < bytes.size())
-    throw TableError(where + "bytes that are not UTF-8 in a file marked as UTF-8");
-  return gbk;
+  DataText data = dataFileText(std::move(bytes), name);
+  const auto at = [&](std::uint64_t line) {
+    return std::string(name) + ", line " + std::to_string(line) + ": ";
+  };
+  if (data.notUtf8)
+    throw TableError(at(*data.notUtf8) + "bytes that are not UTF-8 in a file marked as UTF-8");
+  if (data.cut)
+    throw TableError(at(data.cut->line) + codePointName(data.cut->code) + " is a character GBK cannot hold");
+  return std::move(data.text);
 }
 
 // The first word of a key, the bytes past its end zeroed: a key's hash and its quick comparison.
@@ -602,6 +581,25 @@ std::vector<double> Table::numbers(std::size_t column) const {
   return values;
 }
 
+std::optional<TableFormat> tableFormat(std::string_view bytes, std::string_view name, bool complete) {
+  if (name.size() >= 5 && equalsIgnoringCase(name.substr(name.size() - 5), ".arff"))
+    return TableFormat::kArff;
+  if (bytes.starts_with(kUtf8ByteOrderMark)) bytes.remove_prefix(kUtf8ByteOrderMark.size());
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t found = bytes.find('\n', i);
+    if (found == std::string_view::npos && !complete) return std::nullopt;  // the line goes on
+    const std::size_t end = std::min(found, bytes.size());
+    const std::string_view line = trimmed(bytes.substr(i, end - i));
+    i = end + 1;
+    if (line.empty() || line.front() == '%') continue;
+    const bool relation = line.size() >= 9 && equalsIgnoringCase(line.substr(0, 9), "@relation") &&
+                          (line.size() == 9 || isBlank(line[9]));
+    return relation ? TableFormat::kArff : TableFormat::kCsv;
+  }
+  if (!complete) return std::nullopt;
+  return TableFormat::kCsv;
+}
+
 Table parseTable(std::string bytes, std::string_view name, std::size_t minColumns) {
   Table table;
   table.name = std::string(name);
@@ -611,19 +609,7 @@ Table parseTable(std::string bytes, std::string_view name, std::size_t minColumn
   if (table.text.size() > kLargestText)
     throw TableError(table.name + ": larger than 2 GiB; a table is read whole");
 
-  // ARFF by its name, or by its first line that says anything.
-  bool arff = name.size() >= 5 && equalsIgnoringCase(name.substr(name.size() - 5), ".arff");
-  if (!arff) {
-    for (std::size_t i = 0; i < table.text.size();) {
-      const std::size_t end = std::min(table.text.find('\n', i), table.text.size());
-      const std::string_view line = trimmed(std::string_view(table.text).substr(i, end - i));
-      i = end + 1;
-      if (line.empty() || line.front() == '%') continue;
-      arff = line.size() >= 9 && equalsIgnoringCase(line.substr(0, 9), "@relation") &&
-             (line.size() == 9 || isBlank(line[9]));
-      break;
-    }
-  }
+  const bool arff = tableFormat(table.text, name, true) == TableFormat::kArff;
   table.format = arff ? TableFormat::kArff : TableFormat::kCsv;
   table.text.append(kPadding, '\0');
   TableBuilder builder(table);
@@ -642,7 +628,7 @@ Table parseTable(std::string bytes, std::string_view name, std::size_t minColumn
 }
 
 Table readTable(const std::filesystem::path& path, std::size_t minColumns) {
-  const std::string name = messageName(path);
+  const std::string name = pathText(path);
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) throw TableError(name + ": a folder, not a table");
   std::filebuf file;
@@ -650,26 +636,13 @@ Table readTable(const std::filesystem::path& path, std::size_t minColumns) {
   if (file.open(path, std::ios::in | std::ios::binary) == nullptr) {
     throw TableError(name + ": cannot open: " + (errno != 0 ? std::strerror(errno) : "no such file"));
   }
-  // Read straight into the string, in pieces: a pipe or a FIFO has no size to ask for.
-  std::string bytes;
   const std::uintmax_t size =
       std::filesystem::is_regular_file(path, error) ? std::filesystem::file_size(path, error) : 0;
-  // Room for the whole file and the read that finds its end, so a regular file is read with no copy.
-  constexpr std::size_t kPiece = 1 << 16;
-  if (!error && size <= kLargestText) bytes.reserve(static_cast<std::size_t>(size) + kPiece + kPadding);
-  for (;;) {
-    const std::size_t have = bytes.size();
-    bytes.resize(std::max<std::size_t>(have + kPiece, bytes.capacity()));
-    std::streamsize got = 0;
-    try {
-      got = file.sgetn(bytes.data() + have, static_cast<std::streamsize>(bytes.size() - have));
-    } catch (const std::exception&) {
-      throw TableError(name + ": cannot read: " + (errno != 0 ? std::strerror(errno) : "read error"));
-    }
-    bytes.resize(have + static_cast<std::size_t>(std::max<std::streamsize>(got, 0)));
-    if (got <= 0) break;
-    if (bytes.size() > kLargestText) throw TableError(name + ": larger than 2 GiB; a table is read whole");
+  std::string bytes;
+  if (!readRest(file, bytes, !error && size <= kLargestText ? static_cast<std::size_t>(size) : 0, kPadding)) {
+    throw TableError(name + ": cannot read: " + (errno != 0 ? std::strerror(errno) : "read error"));
   }
+  if (bytes.size() > kLargestText) throw TableError(name + ": larger than 2 GiB; a table is read whole");
   return parseTable(std::move(bytes), name, minColumns);
 }
 

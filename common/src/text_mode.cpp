@@ -74,11 +74,14 @@ bool isAscii(std::string_view bytes) {
 
 }  // namespace
 
+bool takesDataAsGbk(TextMode mode, InputCharset input) {
+  return input == InputCharset::kGbk || (mode == TextMode::kGbk && input != InputCharset::kUtf8);
+}
+
 CharsetChoice chooseDataCharset(std::string_view bytes, TextMode mode, InputCharset input) {
   if (isAscii(bytes)) return {TextCharset::kAscii, false};
-  if (input == InputCharset::kGbk) return {TextCharset::kGbk, false};
+  if (takesDataAsGbk(mode, input)) return {TextCharset::kGbk, false};
   if (input == InputCharset::kUtf8) return {TextCharset::kUtf8, false};
-  if (mode == TextMode::kGbk) return {TextCharset::kGbk, false};
   const bool utf8 = validUtf8Prefix(bytes, true) == bytes.size();
   const bool gbk = validGbk(bytes);
   if (!utf8) return {TextCharset::kGbk, false};
@@ -90,7 +93,8 @@ CharsetChoice chooseDataCharset(std::string_view bytes, TextMode mode, InputChar
   return gbk ? CharsetChoice{TextCharset::kGbk, true} : CharsetChoice{TextCharset::kUtf8, false};
 }
 
-std::optional<TextCut> utf8LinesToGbk(std::string_view utf8, std::string& gbk) {
+std::optional<TextCut> utf8LinesToGbk(std::string_view utf8, std::string& gbk,
+                                      std::optional<std::uint64_t>* firstNotUtf8) {
   Utf8ToGbk converter;
   std::uint64_t line = 1;
   for (std::size_t pos = 0; pos < utf8.size(); ++line) {
@@ -99,6 +103,7 @@ std::optional<TextCut> utf8LinesToGbk(std::string_view utf8, std::string& gbk) {
     const std::size_t before = gbk.size();
     if (validUtf8Prefix(one, true) < one.size()) {
       gbk.append(one);  // not UTF-8: its bytes as they are
+      if (firstNotUtf8 != nullptr && !*firstNotUtf8) *firstNotUtf8 = line;
     } else if (const Utf8ToGbk::Result result = converter.convert(one, gbk, true); result.unsupported) {
       gbk.resize(before);
       return TextCut{line, *result.unsupported};

@@ -5,15 +5,38 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "common/run_state.hpp"
+#include "common/text_mode.hpp"
 
 namespace common {
+
+/// A path as the programs' GBK text, for messages that name a file.
+std::string pathText(const std::filesystem::path& path);
+
+/// Appends the rest of `file` to `bytes`, in pieces (a pipe or a FIFO has no size to ask for),
+/// with room made first for `expected` more bytes and `spare` beyond them. False when a read fails;
+/// what came before it is kept.
+bool readRest(std::filebuf& file, std::string& bytes, std::size_t expected = 0, std::size_t spare = 0);
+
+/// A data file's whole text as the programs' GBK text, taken as the text layer takes any data: a
+/// UTF-8 byte-order mark is dropped and makes it UTF-8; otherwise chooseDataCharset decides for
+/// the run, and a file whose bytes read as GBK and as UTF-8 alike is named with the choice on the
+/// file-error stream. UTF-8 is converted line by line (utf8LinesToGbk).
+struct DataText {
+  std::string text;
+  std::optional<TextCut> cut;            // the character GBK cannot hold that ended the text
+  std::optional<std::uint64_t> notUtf8;  // the first line of UTF-8 text that was no UTF-8
+};
+DataText dataFileText(std::string bytes, std::string_view fileName);
 
 /// Joins UTF-8 name parts into a relative path: {u8"相关数据", u8"输入数据", u8"input.txt"}.
 /// On POSIX the names stay UTF-8 bytes; on Windows they become the matching wide names.

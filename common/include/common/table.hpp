@@ -122,6 +122,11 @@ Table readTable(const std::filesystem::path& path, std::size_t minColumns = 2);
 /// format.
 Table parseTable(std::string bytes, std::string_view name, std::size_t minColumns = 2);
 
+/// Whether a file of this name whose bytes start with `bytes` (all of them when `complete`) is an
+/// ARFF table: by its `.arff` name, or by its first line that is neither blank nor a `%` comment being
+/// an `@relation` line; CSV otherwise. Nothing when that line has not come yet.
+std::optional<TableFormat> tableFormat(std::string_view bytes, std::string_view name, bool complete);
+
 /// A cell as a number, as numbers() takes it: blanks around it and one leading + allowed; nothing
 /// for any other text, inf or nan.
 std::optional<double> cellNumber(std::string_view cell);

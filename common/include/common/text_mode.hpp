@@ -55,15 +55,21 @@ struct CharsetChoice {
 /// anything else is taken as the GBK bytes it is.
 CharsetChoice chooseDataCharset(std::string_view bytes, TextMode mode, InputCharset input);
 
+/// Whether a run with `mode` and `input` takes data without a byte-order mark as its GBK bytes,
+/// without a look at them (so a data file may be read as it comes).
+bool takesDataAsGbk(TextMode mode, InputCharset input);
+
 /// Where UTF-8 text was cut: the line (1-based) and the character GBK cannot hold.
 struct TextCut {
   std::uint64_t line;
   char32_t code;
 };
 
-/// Appends `utf8` to `gbk` converted, line by line: a line that is not UTF-8 keeps its bytes. The
-/// text ends before the line of the first character that GBK cannot hold, which is returned.
-std::optional<TextCut> utf8LinesToGbk(std::string_view utf8, std::string& gbk);
+/// Appends `utf8` to `gbk` converted, line by line: a line that is not UTF-8 keeps its bytes (the
+/// first such line's number goes to `firstNotUtf8` when given). The text ends before the line of
+/// the first character that GBK cannot hold, which is returned.
+std::optional<TextCut> utf8LinesToGbk(std::string_view utf8, std::string& gbk,
+                                      std::optional<std::uint64_t>* firstNotUtf8 = nullptr);
 
 /// The one line that names a data file whose text reads as GBK and as UTF-8 alike, and the choice
 /// (without the program's name and the line end).
