@@ -25,7 +25,7 @@ namespace itemsets {
 /// attribute gives NAME=VALUE for each value that is not missing. A numeric or string attribute
 /// that is no flag is refused.
 ///
-/// The text is taken as common takes a data file (common::chooseDataCharset) and held as GBK.
+/// The text is taken as common takes a data file (common::dataFileText) and held as GBK.
 /// Throws common::TableError, one line naming the file and the line, for a file that cannot be
 /// read or used; `baskets` is then of no use.
 void readBaskets(const std::filesystem::path& path, TransactionTable& baskets);

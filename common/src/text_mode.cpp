@@ -82,9 +82,8 @@ CharsetChoice chooseDataCharset(std::string_view bytes, TextMode mode, InputChar
   if (isAscii(bytes)) return {TextCharset::kAscii, false};
   if (takesDataAsGbk(mode, input)) return {TextCharset::kGbk, false};
   if (input == InputCharset::kUtf8) return {TextCharset::kUtf8, false};
-  const bool utf8 = validUtf8Prefix(bytes, true) == bytes.size();
+  if (validUtf8Prefix(bytes, true) != bytes.size()) return {TextCharset::kGbk, false};
   const bool gbk = validGbk(bytes);
-  if (!utf8) return {TextCharset::kGbk, false};
   std::string converted;
   Utf8ToGbk converter;
   const bool held = !converter.convert(bytes, converted, true).unsupported;
