@@ -1,7 +1,6 @@
 // Reading the recognition figures of gainratio.
 #include "gainratio_report.hpp"
 
-#include <cstdlib>
 #include <string>
 
 #include "saved_text.hpp"
@@ -13,11 +12,7 @@ namespace {
 // The number after `label` when the line is exactly the label and a number.
 std::optional<double> labelled(std::string_view line, std::string_view label) {
   if (!line.starts_with(label) || line.size() == label.size()) return std::nullopt;
-  const std::string number(line.substr(label.size()));
-  char* stop = nullptr;
-  const double value = std::strtod(number.c_str(), &stop);
-  if (stop != number.c_str() + number.size()) return std::nullopt;
-  return value;
+  return numberCell(line.substr(label.size()));
 }
 
 }  // namespace

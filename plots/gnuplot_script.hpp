@@ -9,9 +9,8 @@ namespace plots {
 
 /// Font sizes in points. Both terminals set a point as 4/3 of a pixel (96 per inch), so the text
 /// of the PNG and of the SVG has the same size on its canvas: the body text 13.3 pixels, the titles
-/// 16; nothing is set smaller than kSmallPoints (12 pixels).
+/// 16.
 inline constexpr int kTextPoints = 10;
-inline constexpr int kSmallPoints = 9;
 inline constexpr int kTitlePoints = 12;
 
 struct Picture {

@@ -1,7 +1,6 @@
 // Reading gridmap's result files, and the letter nearest to each trained node.
 #include "gridmap_report.hpp"
 
-#include <cstdlib>
 #include <limits>
 
 #include "saved_text.hpp"
@@ -18,13 +17,11 @@ std::optional<Node> takeNode(std::string_view& text) {
   for (int& number : numbers) {
     if (!rest.starts_with('[')) return std::nullopt;
     rest.remove_prefix(1);
-    std::size_t close = rest.find(']');
-    if (close == 0 || close == std::string_view::npos || close > 9) return std::nullopt;
-    number = 0;
-    for (char digit : rest.substr(0, close)) {
-      if (digit < '0' || digit > '9') return std::nullopt;
-      number = number * 10 + (digit - '0');
-    }
+    const std::size_t close = rest.find(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    const std::optional<std::uint64_t> value = wholeNumber(rest.substr(0, close), 9);
+    if (!value) return std::nullopt;
+    number = static_cast<int>(*value);
     rest.remove_prefix(close + 1);
   }
   text = rest;

@@ -26,14 +26,9 @@ std::optional<FrequentItemset> parseRow(std::string_view line) {
     at = end + kItemGap.size();
   }
   std::string_view count = line.substr(close + 1 + kSeparator.size());
-  if (itemset.items.empty() || count.empty() || count.size() > 10) return std::nullopt;
-  std::uint64_t value = 0;
-  for (char c : count) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  if (value > UINT32_MAX) return std::nullopt;
-  itemset.support = static_cast<std::uint32_t>(value);
+  const std::optional<std::uint64_t> value = wholeNumber(count, 10);
+  if (itemset.items.empty() || !value || *value > UINT32_MAX) return std::nullopt;
+  itemset.support = static_cast<std::uint32_t>(*value);
   return itemset;
 }
 

@@ -43,14 +43,12 @@ PlaneLayout metricLayout(const std::vector<std::vector<double>>& distances) {
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = 0; j < n; ++j) {
       const double s = i == j ? 0.0 : given(distances, i, j) * given(distances, i, j);
+      b[i][j] = s;  // the squared distance, centred below
       rowMean[i] += s / n;
       mean += s / (double(n) * n);
     }
   for (std::size_t i = 0; i < n; ++i)
-    for (std::size_t j = 0; j < n; ++j) {
-      const double s = i == j ? 0.0 : given(distances, i, j) * given(distances, i, j);
-      b[i][j] = -0.5 * (s - rowMean[i] - rowMean[j] + mean);
-    }
+    for (std::size_t j = 0; j < n; ++j) b[i][j] = -0.5 * (b[i][j] - rowMean[i] - rowMean[j] + mean);
   const std::vector<EigenPair> pairs = symmetricEigen(b);
   for (std::size_t axis = 0; axis < 2 && axis < pairs.size(); ++axis) {
     const double root = std::sqrt(std::max(pairs[axis].value, 0.0));
@@ -59,7 +57,8 @@ PlaneLayout metricLayout(const std::vector<std::vector<double>>& distances) {
   // Stress majorisation (the Guttman transform with equal weights): X <- B(X) X / n, which never
   // raises the stress.
   std::vector<std::array<double, 2>> x = layout.points;
-  double stress = stressOf(distances, x);
+  const double initial = stressOf(distances, x);
+  double stress = initial;
   for (int round = 0; round < 1000; ++round) {
     std::vector<std::array<double, 2>> next(n, {0.0, 0.0});
     for (std::size_t i = 0; i < n; ++i)
@@ -75,8 +74,8 @@ PlaneLayout metricLayout(const std::vector<std::vector<double>>& distances) {
     stress = nextStress;
     if (settled) break;
   }
-  if (stress <= stressOf(distances, layout.points)) layout.points = x;
-  layout.stress = stressOf(distances, layout.points);
+  if (stress <= initial) layout.points = x;
+  layout.stress = stress <= initial ? stress : initial;
   double worst = -1;
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = i + 1; j < n; ++j) {

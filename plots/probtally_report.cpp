@@ -2,7 +2,6 @@
 #include "probtally_report.hpp"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 #include "saved_text.hpp"
@@ -27,11 +26,9 @@ std::vector<std::string> splitCells(std::string_view line) {
 std::optional<std::pair<std::string, double>> keyValue(std::string_view line) {
   const std::size_t colon = line.rfind(':');
   if (colon == std::string_view::npos || colon == 0 || colon + 1 == line.size()) return std::nullopt;
-  const std::string number(line.substr(colon + 1));
-  char* stop = nullptr;
-  const double value = std::strtod(number.c_str(), &stop);
-  if (stop != number.c_str() + number.size()) return std::nullopt;
-  return std::pair{std::string(line.substr(0, colon)), value};
+  const std::optional<double> value = numberCell(line.substr(colon + 1));
+  if (!value) return std::nullopt;
+  return std::pair{std::string(line.substr(0, colon)), *value};
 }
 
 }  // namespace

@@ -43,16 +43,22 @@ bool parseNumbers(std::string_view text, std::string_view separators, std::vecto
     std::size_t end = text.find_first_of(separators, pos);
     if (end == std::string_view::npos) end = text.size();
     if (end > pos) {
-      // strtod reads the three-digit exponents ("5e-005") as they are written.
-      std::string cell(text.substr(pos, end - pos));
-      char* stop = nullptr;
-      double value = std::strtod(cell.c_str(), &stop);
-      if (stop != cell.c_str() + cell.size()) return false;
-      out.push_back(value);
+      const std::optional<double> value = numberCell(text.substr(pos, end - pos));
+      if (!value) return false;
+      out.push_back(*value);
     }
     pos = end + 1;
   }
   return true;
+}
+
+std::optional<double> numberCell(std::string_view cell) {
+  if (cell.empty()) return std::nullopt;
+  const std::string text(cell);  // strtod reads the three-digit exponents as they are written
+  char* stop = nullptr;
+  const double value = std::strtod(text.c_str(), &stop);
+  if (stop != text.c_str() + text.size()) return std::nullopt;
+  return value;
 }
 
 std::optional<std::uint64_t> wholeNumber(std::string_view text, std::size_t digits) {

@@ -28,6 +28,10 @@ bool parseNumbers(std::string_view text, std::string_view separators, std::vecto
 /// A whole decimal number of at most `digits` digits and nothing else; nothing otherwise.
 std::optional<std::uint64_t> wholeNumber(std::string_view text, std::size_t digits = 18);
 
+/// A cell that is a number in full, as strtod reads it (the programs' three-digit exponents
+/// "5e-005" too); nothing for an empty cell or one with anything after the number.
+std::optional<double> numberCell(std::string_view cell);
+
 /// The seed that a clock-seeded run of `program` announced on standard error, as the line
 /// "<program>: seed S (repeat with --seed S)", when the saved text holds it (saved with 2>&1).
 /// The last such line counts.

@@ -18,16 +18,15 @@ trap 'rm -rf "$work"' EXIT
 flags=(--headless --disable-gpu --disable-quic --no-first-run --disable-background-networking
   --disable-component-update --disable-sync --hide-scrollbars "--user-data-dir=$work/profile")
 [ "$(id -u)" = 0 ] && flags+=(--no-sandbox)  # Chromium's sandbox refuses to run as root
-png_size() {
-  echo "$(( 0x$(od -An -tx1 -j16 -N4 "$1" | tr -d ' \n') )) $(( 0x$(od -An -tx1 -j20 -N4 "$1" | tr -d ' \n') ))"
-}
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/picture_checks.sh"  # png_size
 status=0
 count=0
 for folder in "$@"; do
   for svg in "$folder"/*.svg; do
     [ -e "$svg" ] || continue
     name=$(basename "$svg" .svg)
-    read -r width height < <(png_size "${svg%.svg}.png")
+    IFS=x read -r width height < <(png_size "${svg%.svg}.png")
     page=$work/$name.html
     printf '<!DOCTYPE html><html><body style="margin:0;background:#00ff00"><img src="file://%s" style="display:block"></body></html>\n' \
       "$(cd "$(dirname "$svg")" && pwd)/$(basename "$svg")" >"$page"
