@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <limits>
 
-#include "common/number_format.hpp"
+#include "common/near_tie.hpp"
 #include "common/program.hpp"
 #include "common/text_template.hpp"
 #include "texts.hpp"
@@ -21,19 +21,14 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
-std::string formatted(double value) {
-  char text[common::kGeneralBytes];
-  return std::string(text, common::formatGeneral(value, 6, text, text + sizeof text));
-}
-
 /// Every total, and every difference of two, must stay finite: n times the largest distance,
 /// with room to spare.
 void requireSummable(const PamData& data) {
   const double largest = data.distances.largest();
   const double objects = static_cast<double>(data.size());
   if (!std::isfinite(largest * 4.0 * objects)) {
-    throw TableError(
-        common::fillFields(text::kTooLarge, {data.file, formatted(largest), std::to_string(data.size())}));
+    throw TableError(common::fillFields(
+        text::kTooLarge, {data.file, common::significantDigits(largest, 6), std::to_string(data.size())}));
   }
 }
 
@@ -100,19 +95,13 @@ PamData readDistanceMatrix(const common::Table& table) {
   // A first column of names is skipped when it names the rows as the header names the columns.
   std::size_t skip = 0;
   if (columns == rows + 1) {
-    bool names = true;
-    for (std::size_t row = 0; row < rows && names; ++row)
-      names = table.cell(row, 0) == table.columns[row + 1].name;
-    if (names) {
+    std::size_t row = 0;
+    while (row < rows && table.cell(row, 0) == table.columns[row + 1].name) ++row;
+    if (row == rows) {
       skip = 1;
     } else if (table.columns[0].type != common::ColumnType::kNumeric) {
-      for (std::size_t row = 0;; ++row) {
-        if (table.cell(row, 0) != table.columns[row + 1].name) {
-          throw TableError(common::fillFields(
-              text::kRowName,
-              {table.where(table.lineOf(row)), table.cell(row, 0), table.columns[row + 1].name}));
-        }
-      }
+      throw TableError(common::fillFields(
+          text::kRowName, {table.where(table.lineOf(row)), table.cell(row, 0), table.columns[row + 1].name}));
     }
   }
   if (columns - skip != rows) {
@@ -130,7 +119,7 @@ PamData readDistanceMatrix(const common::Table& table) {
     for (std::size_t j = 0; j < rows; ++j) {
       const std::string_view column = data.names[j];
       const std::string_view cell = trimmed(table.cell(i, j + skip));
-      const std::optional<double> read = table.isMissing(i, j + skip) ? std::nullopt : common::cellNumber(cell);
+      const std::optional<double> read = common::cellNumber(cell);  // a missing ? is no number
       if (!read) throw TableError(common::fillFields(text::kNotADistance, {where, row, column, cell}));
       const double distance = *read + 0.0;  // -0 read as 0
       if (distance < 0)

@@ -6,19 +6,13 @@
 #include <ostream>
 #include <string>
 
-#include "common/number_format.hpp"
+#include "common/near_tie.hpp"
 #include "common/text_template.hpp"
 #include "report.hpp"
 #include "texts.hpp"
 
 namespace medoids {
 namespace {
-
-/// A distance as the report writes it: the default format, six significant digits.
-std::string formatted(double value) {
-  char text[common::kGeneralBytes];
-  return std::string(text, common::formatGeneral(value, 6, text, text + sizeof text));
-}
 
 /// The columns a text takes on a console: one per byte, since a GBK character of two bytes is
 /// two columns wide.
@@ -77,7 +71,7 @@ void printDistanceMatrix(std::ostream& out, const PamData& data) {
   // Every column as wide as the widest name or distance, two blanks apart; the names on the left.
   std::vector<std::string> cells(n * n);
   for (std::size_t i = 0; i < n; ++i) {
-    for (std::size_t j = 0; j < n; ++j) cells[i * n + j] = formatted(data.distances(i, j));
+    for (std::size_t j = 0; j < n; ++j) cells[i * n + j] = common::significantDigits(data.distances(i, j), 6);
   }
   const std::size_t nameWidth = widest(data.names);
   const std::size_t cellWidth = std::max(nameWidth, widest(cells)) + 2;

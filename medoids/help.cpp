@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "distances.hpp"
+
 namespace medoids {
 namespace {
 
-std::string checkMetric(std::string_view value) {
-  return value == "euclidean" || value == "manhattan" ? "" : "euclidean or manhattan";
-}
+std::string checkMetric(std::string_view value) { return metricNamed(value) ? "" : "euclidean or manhattan"; }
 
 std::string checkInit(std::string_view value) {
   return value == "random" || value == "build" ? "" : "random or build";
