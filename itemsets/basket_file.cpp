@@ -29,23 +29,8 @@ constexpr std::size_t kLargestFile = 0x7fffffff;
 // at the text's end, whatever these bytes hold).
 constexpr std::size_t kPadding = 8;
 
-char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalsIgnoringCase(std::string_view text, std::string_view lower) {
-  return text.size() == lower.size() &&
-         std::equal(text.begin(), text.end(), lower.begin(), [](char a, char b) { return lowered(a) == b; });
-}
-
 // The blanks around and between items: the white space that separates the dialogue's words.
 bool isBlank(char c) { return separatesWords(c); }
-
-// Whether a file whose bytes start with `bytes` (all of them when `complete`) is ARFF, as the table
-// reader tells; nothing when its first line that says anything has not come yet.
-std::optional<bool> isArff(std::string_view bytes, std::string_view name, bool complete) {
-  const std::optional<common::TableFormat> format = common::tableFormat(bytes, name, complete);
-  if (!format) return std::nullopt;
-  return *format == common::TableFormat::kArff;
-}
 
 // `bytes` as the programs' GBK text, taken as common takes a data file; a character GBK cannot hold
 // refuses the file, which is read whole or not at all.
@@ -58,28 +43,10 @@ std::string toGbk(std::string bytes, std::string_view name) {
   return std::move(data.text);
 }
 
-// The first eight bytes at `p` as one number, the first byte lowest.
-std::uint64_t eightAt(const char* p) {
-  std::uint64_t bytes = 0;
-  std::memcpy(&bytes, p, 8);
-  return bytes;
-}
-
-// A bit in the top of each byte of `bytes` that is below 0x21 (exact for the lowest such byte;
-// bytes of 0x80 and above never show): white space, line ends and control bytes.
-std::uint64_t lowBytes(std::uint64_t bytes) {
-  return (bytes - 0x2121212121212121u) & ~bytes & 0x8080808080808080u;
-}
-
 // A bit in the top of each byte of `bytes` that is a comma (exact for the lowest).
 std::uint64_t commaBytes(std::uint64_t bytes) {
   const std::uint64_t x = bytes ^ 0x2C2C2C2C2C2C2C2Cu;
   return (x - 0x0101010101010101u) & ~x & 0x8080808080808080u;
-}
-
-// The head of the item of `length` bytes whose first eight bytes (or more) are `bytes` (headOf).
-std::uint64_t headOfBytes(std::uint64_t bytes, std::size_t length) {
-  return length >= 8 ? bytes : bytes & ~(~std::uint64_t{0} << 8 * length);
 }
 
 // The plain basket file: a basket per line, its items split at commas or, without a comma, at
@@ -213,8 +180,8 @@ enum class ItemColumn { kFlag, kValues };
 
 // A value that marks an item as present.
 bool isPresent(std::string_view value) {
-  return value == "1" || equalsIgnoringCase(value, "t") || equalsIgnoringCase(value, "y") ||
-         equalsIgnoringCase(value, "yes");
+  return value == "1" || common::equalsIgnoringCase(value, "t") || common::equalsIgnoringCase(value, "y") ||
+         common::equalsIgnoringCase(value, "yes");
 }
 
 // A flag (its one value marks presence), or a nominal attribute whose values are items; anything
@@ -257,11 +224,9 @@ void readArffBaskets(std::string bytes, std::string_view name, TransactionTable&
 
 }  // namespace
 
-std::string basketFileName(const std::filesystem::path& path) { return common::pathText(path); }
-
 void parseBaskets(std::string bytes, std::string_view name, TransactionTable& baskets) {
   if (bytes.size() > kLargestFile) throw common::TableError(std::string(name) + ": larger than 2 GiB");
-  if (*isArff(bytes, name, true)) {
+  if (common::tableFormat(bytes, name, true) == common::TableFormat::kArff) {
     readArffBaskets(std::move(bytes), name, baskets);
     return;
   }
@@ -276,7 +241,7 @@ void parseBaskets(std::string bytes, std::string_view name, TransactionTable& ba
 }
 
 void readBaskets(const std::filesystem::path& path, TransactionTable& baskets) {
-  const std::string name = basketFileName(path);
+  const std::string name = common::pathText(path);
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) throw common::TableError(name + ": a folder, not a file");
   std::filebuf file;
@@ -314,9 +279,10 @@ void readBaskets(const std::filesystem::path& path, TransactionTable& baskets) {
   std::size_t held = 0;
   bool more = fill(piece, held);
   const std::string_view start(piece.data(), held);
-  const std::optional<bool> arff = isArff(start, name, !more);
+  // ARFF, or not known yet: read whole.
+  const std::optional<common::TableFormat> format = common::tableFormat(start, name, !more);
   if (!common::takesDataAsGbk(common::textMode(), common::runState().input) ||
-      start.starts_with(common::kUtf8ByteOrderMark) || arff != false) {
+      start.starts_with(common::kUtf8ByteOrderMark) || format != common::TableFormat::kCsv) {
     std::string bytes(piece.data(), held);
     while (more) {
       bytes.resize(std::max<std::size_t>(bytes.size() * 2, kPiece) + kPadding);

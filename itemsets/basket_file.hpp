@@ -34,7 +34,4 @@ void readBaskets(const std::filesystem::path& path, TransactionTable& baskets);
 /// extension.
 void parseBaskets(std::string bytes, std::string_view name, TransactionTable& baskets);
 
-/// How a file is named in messages and in the report: as given, in the programs' GBK text.
-std::string basketFileName(const std::filesystem::path& path);
-
 }  // namespace itemsets

@@ -6,6 +6,7 @@
 
 #include "association_rules.hpp"
 #include "basket_file.hpp"
+#include "common/files.hpp"
 #include "common/number_format.hpp"
 #include "common/run_state.hpp"
 #include "common/table.hpp"
@@ -80,7 +81,7 @@ int runBaskets(const BasketRequest& request, std::ostream& out, std::ostream& er
 
   // What was read and the count the threshold gives.
   const std::int32_t minSupport = supportCount(request.support, basketCount);
-  common::writeFields(out, text::kBasketsRead, basketCount, basketFileName(request.file));
+  common::writeFields(out, text::kBasketsRead, basketCount, common::pathText(request.file));
   out << '\n';
   if (request.support.count) {
     common::writeFields(out, text::kSupportCount, minSupport);

@@ -19,8 +19,6 @@ std::uint32_t countBits(std::uint64_t x) {
   return static_cast<std::uint32_t>((x * 0x0101010101010101u) >> 56);
 }
 
-std::uint64_t wordsFor(std::uint32_t transactionCount) { return (std::uint64_t{transactionCount} + 63) / 64; }
-
 // Bitsets. Chosen for dense data, where an itemset is held by a good share of the transactions:
 // one AND of two bitsets then counts a candidate over 64 transactions at a time.
 //
@@ -92,6 +90,8 @@ void countGroupByBitsets(const std::vector<LevelEntry>& level, std::size_t first
 }
 
 }  // namespace
+
+std::uint64_t wordsFor(std::uint32_t transactionCount) { return (std::uint64_t{transactionCount} + 63) / 64; }
 
 void countByBitsets(const std::vector<LevelEntry>& level, std::uint32_t transactionCount,
                     std::uint32_t threshold, bool everyCandidate, const CandidateVisit& visit) {

@@ -20,4 +20,7 @@ void countByBitsets(const std::vector<LevelEntry>& level, std::uint32_t transact
 /// holdings are not listed yet is taken as one layer.
 std::uint32_t layersOf(const LevelEntry& entry);
 
+/// The 64-bit words of a bitset over `transactionCount` transactions.
+std::uint64_t wordsFor(std::uint32_t transactionCount);
+
 }  // namespace itemsets

@@ -18,8 +18,6 @@ constexpr std::uint64_t kMostBitsetWords = std::uint64_t{1} << 22;
 // The most counters, and lookups, the walk may take (32 MB each).
 constexpr std::uint64_t kMostWalkCounters = std::uint64_t{1} << 23;
 
-std::uint64_t wordsFor(std::uint32_t transactionCount) { return (std::uint64_t{transactionCount} + 63) / 64; }
-
 // How many transactions hold an entry; for one not yet listed, its support (each count taken as 1).
 std::size_t holdingCount(const LevelEntry& entry) {
   return entry.holdings.empty() ? entry.support : entry.holdings.size();  // bits: each count is 1

@@ -16,4 +16,10 @@ inline std::uint64_t headOf(std::string_view item) {
   return head;
 }
 
+/// The head of an item of `length` bytes whose first eight bytes, read past its end where it is
+/// shorter, are `bytes`: the bytes past its end zeroed.
+constexpr std::uint64_t headOfBytes(std::uint64_t bytes, std::size_t length) {
+  return length >= 8 ? bytes : bytes & ~(~std::uint64_t{0} << 8 * length);
+}
+
 }  // namespace itemsets

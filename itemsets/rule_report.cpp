@@ -9,16 +9,6 @@
 
 namespace itemsets {
 
-namespace {
-
-void appendNumber(std::string& line, double value) {
-  char digits[common::kGeneralBytes];
-  const char* end = common::formatGeneral(value, 6, digits, digits + sizeof digits);
-  if (end != nullptr) line.append(digits, static_cast<std::size_t>(end - digits));
-}
-
-}  // namespace
-
 std::string shownItems(const FrequentLattice& lattice, std::uint32_t order, const ItemNames& names) {
   std::string text = "{";
   const std::vector<ItemId> items = lattice.items(lattice.placeOf(order));
@@ -36,7 +26,8 @@ double liftOf(const Rule& rule, std::uint64_t baskets) {
 
 std::string shownConfidence(const Rule& rule) {
   std::string text = std::to_string(rule.support) + "/" + std::to_string(rule.antecedentSupport) + " = ";
-  appendNumber(text, static_cast<double>(rule.support) / static_cast<double>(rule.antecedentSupport));
+  common::appendGeneral(text, static_cast<double>(rule.support) / static_cast<double>(rule.antecedentSupport),
+                        6);
   return text;
 }
 
@@ -56,7 +47,7 @@ void printRules(const RuleSearch& found, const FrequentLattice& lattice, const I
     line += text::kRuleConfidence;
     line += shownConfidence(rule);
     line += text::kRuleLift;
-    appendNumber(line, liftOf(rule, baskets));
+    common::appendGeneral(line, liftOf(rule, baskets), 6);
     line += '\n';
     out << line;
   }

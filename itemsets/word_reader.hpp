@@ -30,6 +30,19 @@ constexpr bool separatesWords(char c) {
   const auto byte = static_cast<unsigned char>(c);
   return byte <= ' ' && ((kSeparatorBits >> byte) & 1) != 0;
 }
+/// The eight bytes at `p` as one number, the first byte lowest.
+inline std::uint64_t eightAt(const char* p) {
+  std::uint64_t bytes = 0;
+  std::memcpy(&bytes, p, 8);
+  return bytes;
+}
+
+/// A bit in the top of each byte of `bytes` that is below 0x21 (exact for the lowest such byte;
+/// bytes of 0x80 and above never show): white space, line ends and control bytes.
+constexpr std::uint64_t lowBytes(std::uint64_t bytes) {
+  return (bytes - 0x2121212121212121u) & ~bytes & 0x8080808080808080u;
+}
+
 static_assert([] {
   for (int c = -128; c < 128; ++c) {
     if (separatesWords(static_cast<char>(c)) != common::isSpace(static_cast<char>(c))) return false;
@@ -92,9 +105,8 @@ class WordReader {
         if (p >= last) break;  // the last bytes of the buffer: read as next() reads them
         // The word's first eight bytes; a byte below 0x21 shows in `low` (see wordEnd). Most words
         // end within them, at white space: then their length and head come from these bytes alone.
-        std::uint64_t bytes = 0;
-        std::memcpy(&bytes, p, 8);
-        const std::uint64_t low = (bytes - 0x2121212121212121u) & ~bytes & 0x8080808080808080u;
+        const std::uint64_t bytes = eightAt(p);
+        const std::uint64_t low = lowBytes(bytes);
         // 8 times the place of the first flagged byte, which is below 0x21: its low six bits are
         // the whole byte, and they pick its bit of kSeparatorBits.
         const auto endBit = static_cast<unsigned>(std::countr_zero(low)) - 7;
@@ -106,7 +118,7 @@ class WordReader {
           p = wordEnd(p, end);
           if (p == end) break;  // the word runs on past the buffer
           const auto length = static_cast<unsigned>(p - start);
-          head = length >= 8 ? bytes : bytes & ~(~std::uint64_t{0} << 8 * length);
+          head = headOfBytes(bytes, length);
         }
         const std::string_view word(start, static_cast<std::size_t>(p - start));
         if (closes(word, head)) {
@@ -137,9 +149,7 @@ class WordReader {
   /// show), and only those bytes need the full test.
   static const char* wordEnd(const char* p, const char* end) {
     while (end - p >= 8) {
-      std::uint64_t bytes = 0;
-      std::memcpy(&bytes, p, 8);
-      const std::uint64_t low = (bytes - 0x2121212121212121u) & ~bytes & 0x8080808080808080u;
+      const std::uint64_t low = lowBytes(eightAt(p));
       if (low == 0) {
         p += 8;
         continue;

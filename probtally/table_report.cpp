@@ -32,11 +32,7 @@ class ReportBuffer {
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     text.clear();
   }
-  void appendNumber(double value) {
-    char digits[common::kGeneralBytes];
-    const char* end = common::formatGeneral(value, 6, digits, digits + sizeof digits);
-    if (end != nullptr) text.append(digits, static_cast<std::size_t>(end - digits));
-  }
+  void appendNumber(double value) { common::appendGeneral(text, value, 6); }
 
  private:
   static constexpr std::size_t kBlock = std::size_t{1} << 20;

@@ -18,8 +18,9 @@ std::int64_t orderedBits(double value) {
 }  // namespace
 
 std::string significantDigits(double value, int digits) {
-  char text[kGeneralBytes];
-  return std::string(text, formatGeneral(value, digits, text, text + sizeof text));
+  std::string text;
+  appendGeneral(text, value, digits);
+  return text;
 }
 
 bool printAlike(double a, double b) { return significantDigits(a, 6) == significantDigits(b, 6); }

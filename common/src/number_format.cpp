@@ -44,6 +44,13 @@ char* formatGeneral(double value, int precision, char* first, char* last) {
   return end + missing;
 }
 
+void appendGeneral(std::string& text, double value, int precision) {
+  char digits[kGeneralBytes];
+  if (const char* end = formatGeneral(value, precision, digits, digits + sizeof digits)) {
+    text.append(digits, static_cast<std::size_t>(end - digits));
+  }
+}
+
 namespace {
 
 class WideExponentNumPut : public std::num_put<char> {

@@ -15,6 +15,7 @@
 #include <ostream>
 #include <random>
 
+#include "common/characters.hpp"
 #include "common/encoding.hpp"
 #include "common/files.hpp"
 #include "common/run_state.hpp"
@@ -33,13 +34,6 @@ std::string_view trimmed(std::string_view text) {
   while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && (isBlank(text.back()) || text.back() == '\r')) text.remove_suffix(1);
   return text;
-}
-
-char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalsIgnoringCase(std::string_view text, std::string_view lower) {
-  return text.size() == lower.size() &&
-         std::equal(text.begin(), text.end(), lower.begin(), [](char a, char b) { return lowered(a) == b; });
 }
 
 // `bytes` as the programs' GBK text, as the text layer takes a data file (dataFileText); a character
@@ -452,7 +446,7 @@ class TableBuilder {
     } else {
       const std::string type = readWord(i, end, line, "");
       std::string lower;
-      for (char c : type) lower += lowered(c);
+      for (char c : type) lower += asciiLower(c);
       if (lower == "numeric" || lower == "real" || lower == "integer") {
         column.type = ColumnType::kNumeric;
       } else if (lower == "string" || lower == "date") {

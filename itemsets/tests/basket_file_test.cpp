@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/files.hpp"
 #include "common/run_state.hpp"
 #include "common/table.hpp"
 #include "common/testing/support.hpp"
@@ -173,9 +174,9 @@ TEST(BasketFile, ReadsAFileAndNamesOneItCannotRead) {
     }
     return "";
   };
-  const std::string base = itemsets::basketFileName(folder.path());
+  const std::string base = common::pathText(folder.path());
   EXPECT_EQ(refused(folder.path()), base + ": a folder, not a file");
-  const std::string missing = itemsets::basketFileName(folder.path() / "none.txt");
+  const std::string missing = common::pathText(folder.path() / "none.txt");
   EXPECT_EQ(refused(folder.path() / "none.txt").rfind(missing + ": cannot open: ", 0), 0u);
 #ifdef __linux__
   // A file that opens but cannot be read: the kernel refuses a read of this one at its start.

@@ -20,6 +20,9 @@ inline constexpr std::size_t kGeneralBytes = 32;
 /// when it does not fit. The one core of the format, for the facet and for fast writers alike.
 char* formatGeneral(double value, int precision, char* first, char* last);
 
+/// Appends `value` to `text` as formatGeneral writes it (nothing when it would not fit).
+void appendGeneral(std::string& text, double value, int precision);
+
 /// Installs the number format on `out`: every double or long double written with operator<<
 /// afterwards goes through widenExponent. Flags, precision, width and fill keep working as usual.
 void useDefaultNumberFormat(std::ostream& out);
