@@ -5,16 +5,13 @@
 #include <cmath>
 #include <vector>
 
-#include "common/number_format.hpp"
+#include "common/near_tie.hpp"
 #include "experiment.hpp"
 
 namespace gainratio {
 namespace {
 
-std::string numberText(double value) {
-  char text[common::kGeneralBytes];
-  return std::string(text, common::formatGeneral(value, 6, text, text + sizeof text));
-}
+std::string numberText(double value) { return common::significantDigits(value, 6); }
 
 }  // namespace
 

@@ -20,7 +20,6 @@ struct RowShape {
   int classCount = 0;
 
   constexpr int classColumn() const { return attributeCount + 1; }
-  constexpr int columnCount() const { return attributeCount + 2; }
 };
 
 /// Raised by sortRows for a column outside the rows; what() is the console message (GBK), after

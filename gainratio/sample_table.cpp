@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "common/number_format.hpp"
+#include "common/near_tie.hpp"
 
 namespace gainratio {
 
@@ -11,8 +11,7 @@ std::string SampleTable::valueText(int attribute, double value) const {
   const std::vector<std::string>& names = nominalValues.at(static_cast<std::size_t>(attribute));
   if (!names.empty()) return names.at(static_cast<std::size_t>(value) - 1);
   if (value == kMissingNumber) return "?";
-  char text[common::kGeneralBytes];
-  return std::string(text, common::formatGeneral(value, 6, text, text + sizeof text));
+  return common::significantDigits(value, 6);
 }
 
 const std::string& SampleTable::className(double classCode) const {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "common/near_tie.hpp"
-#include "common/number_format.hpp"
 
 namespace gainratio {
 namespace {
@@ -23,8 +22,7 @@ std::string padded(std::string text, std::size_t width) {
 
 /// `value` in the default number format (six significant digits), padded to `width` when given.
 std::string figure(double value, std::size_t width = 0) {
-  char text[common::kGeneralBytes];
-  return padded(std::string(text, common::formatGeneral(value, 6, text, text + sizeof text)), width);
+  return padded(common::significantDigits(value, 6), width);
 }
 
 /// The rows of each class code 1, 2, ..., as "a/b/c".

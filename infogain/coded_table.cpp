@@ -26,15 +26,14 @@ CodedColumn nominalColumn(const common::Table& table, std::size_t column) {
   common::NominalColumn nominal = table.nominal(column);
   toOutlineText(nominal.values);
   const std::string& name = table.columns[column].name;
-  return CodedColumn{outlineText(name),      name, column, false, std::move(nominal.values), {},
-                     std::move(nominal.rows)};
+  return CodedColumn{outlineText(name), name, false, std::move(nominal.values), {}, std::move(nominal.rows)};
 }
 
 // A column's values by number, in order of first appearance, each written as it first appears;
 // every missing value is the one value "?".
 CodedColumn numericColumn(const common::Table& table, std::size_t column) {
   const std::string& name = table.columns[column].name;
-  CodedColumn coded{outlineText(name), name, column, true, {}, {}, {}};
+  CodedColumn coded{outlineText(name), name, true, {}, {}, {}};
   const std::vector<double> numbers = table.numbers(column);
   coded.codes.resize(numbers.size());
   std::unordered_map<double, std::uint32_t> known;

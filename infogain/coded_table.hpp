@@ -20,9 +20,8 @@ namespace infogain {
 /// are kept as written but for a tab or line end (a quoted CSV cell may hold them), which would
 /// break the printed outline and is written \t, \r or \n (see outlineText).
 struct CodedColumn {
-  std::string name;        // as the outline and the steps show it
-  std::string fileName;    // as the file writes it
-  std::size_t column = 0;  // its place in the file
+  std::string name;      // as the outline and the steps show it
+  std::string fileName;  // as the file writes it
   bool numeric = false;
   std::vector<std::string> values;
   std::vector<double> numbers;  // a numeric column's value as a number, NaN for a missing one

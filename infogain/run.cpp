@@ -59,8 +59,13 @@ int runOnConsole(common::Console& console, const common::Options& options) {
     if (const std::optional<std::string_view> value = options.word(name)) return std::string(*value);
     return std::nullopt;
   };
+  // Column names as the table's GBK text (typed in UTF-8 on a UTF-8 console); file names as given.
+  const auto names = [&options](std::string_view name) -> std::optional<std::string> {
+    if (const std::optional<std::string_view> value = options.word(name)) return common::argumentText(*value);
+    return std::nullopt;
+  };
   if (const std::optional<std::string> data = word(kDataOption)) {
-    return runOnTable({*data, {word(kClassOption), word(kIgnoreOption)}, word(kTestOption)}, console.out,
+    return runOnTable({*data, {names(kClassOption), names(kIgnoreOption)}, word(kTestOption)}, console.out,
                       console.err, steps);
   }
   // The classic run reads standard input; the table's options need a table.
