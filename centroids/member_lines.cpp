@@ -25,8 +25,7 @@ void appendLine(std::string& text, const MemberLines& lines, int x) {
   const ObservationTable& points = lines.points;
   for (int j = 0; j < points.dimension(); ++j) {
     if (j > 0) text += ',';
-    char number[common::kGeneralBytes];
-    text.append(number, common::formatGeneral(points.value(x, j), 6, number, number + sizeof number));
+    common::appendGeneral(text, points.value(x, j), 6);
   }
   if (lines.labels != nullptr) {
     text += ' ';

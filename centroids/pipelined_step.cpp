@@ -14,9 +14,6 @@ namespace centroids {
 namespace {
 
 constexpr int kLanes = ObservationTable::kLanes;
-// Blocks in a chunk (at least): 1,024 points, whose coordinates (32 KiB in four dimensions) are
-// still in cache when they are added to the sums just after.
-constexpr int kChunkBlocks = 128;
 // How far the search for nearest centres may run ahead of the slowest sums, in chunks: the chunks
 // in between (8 MiB in four dimensions) mostly stay in cache until they are added.
 constexpr int kAheadChunks = 256;
@@ -52,10 +49,9 @@ struct PipelinedStep::Pass {
         blocks(points.blockCount()),
         d(points.dimension()),
         k(centres.size()),
-        // At least a quarter of k points, so that the chunks' counts take no more room than four
-        // counts per point, however many clusters there are.
-        chunkBlocks(
-            static_cast<int>(std::max<std::size_t>(kChunkBlocks, (k + 4 * kLanes - 1) / (4 * kLanes)))),
+        // The chunks' counts take no more room than four counts per point (chunkBlocksFor); a chunk's
+        // coordinates are still in cache when they are added to the sums.
+        chunkBlocks(chunkBlocksFor(k, kLanes)),
         chunks(blocks / chunkBlocks + (blocks % chunkBlocks != 0 ? 1 : 0)),
         countRow(paddedRow<int>(k)),
         // Each group is added by one thread at a time: as many groups as half the threads but at

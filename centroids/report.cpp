@@ -13,9 +13,6 @@ namespace centroids {
 
 namespace {
 
-// Significant digits that tell any two doubles apart.
-constexpr int kExactDigits = 17;
-
 // "1 point", "2 points".
 std::string counted(int count, const char* one, const char* many) {
   return std::to_string(count) + ' ' + (count == 1 ? one : many);
@@ -32,13 +29,13 @@ void printCentreStep(const common::Steps& steps, const KMeans& kMeans, int j, co
   line << '\n';
 }
 
-// The coordinates separated by ",", each with `digits` significant digits as the default format
-// writes them (6: as printPoint writes them).
-std::string pointText(const double* values, int d, int digits) {
+// The coordinates separated by ",", each with 17 significant digits, which tell any two doubles
+// apart.
+std::string fullPointText(const double* values, int d) {
   std::string text;
   for (int j = 0; j < d; ++j) {
     if (j > 0) text += ',';
-    text += common::significantDigits(values[j], digits);
+    text += common::fullDigits(values[j]);
   }
   return text;
 }
@@ -48,16 +45,15 @@ std::string pointText(const double* values, int d, int digits) {
 void printHiddenMoveStep(const common::Steps& steps, const KMeans& kMeans, int j, int memberCount,
                          const double* before) {
   const PointVector& centre = kMeans.cluster(j).centre;
-  steps.line() << "  centre " << j + 1 << ": "
-               << pointText(centre.values.get(), centre.dimension, kExactDigits) << " ("
+  steps.line() << "  centre " << j + 1 << ": " << fullPointText(centre.values.get(), centre.dimension) << " ("
                << counted(memberCount, "member", "members") << "; moved from "
-               << pointText(before, centre.dimension, kExactDigits) << ", the same to six digits)\n";
+               << fullPointText(before, centre.dimension) << ", the same to six digits)\n";
 }
 
 // Whether the update moved centre j from `before` while its printed text stayed the same.
 bool movedUnseen(const PointVector& centre, const double* before) {
   if (std::equal(before, before + centre.dimension, centre.values.get())) return false;
-  return pointText(before, centre.dimension, 6) == pointText(centre.values.get(), centre.dimension, 6);
+  return std::equal(before, before + centre.dimension, centre.values.get(), common::printAlike);
 }
 
 // "|   point 3 joined cluster 2" (pass 1), "|   point 2 moved from cluster 2 to 1".
@@ -97,10 +93,6 @@ void printReport(std::ostream& out, const KMeans& kMeans, const std::vector<cons
   }
 }
 
-void printMembers(std::ostream& out, const std::vector<int>& members, const ObservationTable& points) {
-  printMembers(out, members, MemberLines{points});
-}
-
 void printMembers(std::ostream& out, const std::vector<int>& members, const MemberLines& lines) {
   PointVector member;
   for (const int x : members) {
@@ -113,9 +105,10 @@ void printMembers(std::ostream& out, const std::vector<int>& members, const Memb
   }
 }
 
-void printStartSteps(const common::Steps& steps, const KMeans& kMeans, int clusterCount) {
+void printStartSteps(const common::Steps& steps, const KMeans& kMeans, int clusterCount,
+                     std::string_view pointName) {
   if (!steps) return;
-  steps.line() << "start: centre j is observation j, for j = 1 to " << clusterCount << '\n';
+  steps.line() << "start: centre j is " << pointName << " j, for j = 1 to " << clusterCount << '\n';
   printStartCentres(steps, kMeans, clusterCount);
 }
 

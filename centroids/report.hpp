@@ -23,13 +23,13 @@ void printReport(std::ostream& out, const KMeans& kMeans, int clusterCount, cons
 void printReport(std::ostream& out, const KMeans& kMeans, const std::vector<const PointVector*>& centres,
                  const MemberLines& lines, WorkerPool* pool = nullptr);
 
-/// One line per member, in the order given: the point as printPoint writes it.
-void printMembers(std::ostream& out, const std::vector<int>& members, const ObservationTable& points);
 /// One line per member, in the order given, as `lines` writes it.
 void printMembers(std::ostream& out, const std::vector<int>& members, const MemberLines& lines);
 
-/// The starting centres, one line each, under a line that says they are the first observations.
-void printStartSteps(const common::Steps& steps, const KMeans& kMeans, int clusterCount);
+/// The starting centres, one line each, under a line that says they are the first observations
+/// (or, with `pointName` "row", the first rows of a table).
+void printStartSteps(const common::Steps& steps, const KMeans& kMeans, int clusterCount,
+                     std::string_view pointName = "observation");
 /// The starting centres, one line each ("|   centre 2: 0,1").
 void printStartCentres(const common::Steps& steps, const KMeans& kMeans, int clusterCount);
 /// One pass: how many points changed cluster, the sum of their squared distances to the centres

@@ -117,10 +117,4 @@ void printDrawSteps(const common::Steps& steps, std::uint32_t seed, const std::v
   printStartCentres(steps, kMeans, clusterCount);
 }
 
-void printFirstRowsSteps(const common::Steps& steps, const KMeans& kMeans, int clusterCount) {
-  if (!steps) return;
-  steps.line() << "start: centre j is row j, for j = 1 to " << clusterCount << '\n';
-  printStartCentres(steps, kMeans, clusterCount);
-}
-
 }  // namespace centroids

@@ -35,7 +35,4 @@ void printSpreadSteps(const common::Steps& steps, const std::vector<std::string>
 void printDrawSteps(const common::Steps& steps, std::uint32_t seed, const std::vector<StartDraw>& draws,
                     const KMeans& kMeans, int clusterCount);
 
-/// "start: centre j is row j, for j = 1 to k", then the starting centres.
-void printFirstRowsSteps(const common::Steps& steps, const KMeans& kMeans, int clusterCount);
-
 }  // namespace centroids

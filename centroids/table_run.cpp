@@ -41,7 +41,7 @@ void startCentres(KMeans& kMeans, const TableRunSettings& settings, int rows) {
   const int k = settings.clusterCount;
   if (!settings.seed) {
     kMeans.initialise();
-    printFirstRowsSteps(settings.steps, kMeans, k);
+    printStartSteps(settings.steps, kMeans, k, "row");
     return;
   }
   common::RuntimeRandom random;

@@ -15,9 +15,6 @@ namespace centroids {
 namespace {
 
 constexpr int kLanes = ObservationTable::kLanes;
-// Blocks in a chunk (at least): 1,024 points, whose coordinates (32 KiB in four dimensions) are
-// still in cache when they are copied out by cluster just after their nearest centres are found.
-constexpr int kChunkBlocks = 128;
 // Chunks assigned and then summed together: 128 chunks, whose coordinates and copies (4 MiB each
 // in four dimensions) mostly stay in cache between the two.
 constexpr int kWindowChunks = 128;
@@ -103,10 +100,10 @@ struct WindowedStep::Pass {
         blocks(points.blockCount()),
         d(static_cast<std::size_t>(points.dimension())),
         k(centres.size()),
-        // At least a quarter of k points, so that the starts of the clusters in a window's copies
-        // take no more room than the copies themselves, however many clusters there are.
-        chunkBlocks(
-            static_cast<int>(std::max<std::size_t>(kChunkBlocks, (k + 4 * kLanes - 1) / (4 * kLanes)))),
+        // The starts of the clusters in a window's copies take no more room than the copies
+        // themselves (chunkBlocksFor); a chunk's coordinates are still in cache when they are
+        // copied out by cluster.
+        chunkBlocks(chunkBlocksFor(k, kLanes)),
         chunks(blocks / chunkBlocks + (blocks % chunkBlocks != 0 ? 1 : 0)),
         windows(chunks / kWindowChunks + (chunks % kWindowChunks != 0 ? 1 : 0)),
         // The copies hold no more chunks than there are, nor a chunk more points than there are,
